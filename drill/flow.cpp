@@ -6,6 +6,8 @@ void StartRun(DrillState& state) {
     state.QuestionNo = 1;
     state.Score = 0;
     state.QuestionScored = false;
+    // No question yet: the first is drawn once the window is shown.
+    state.Kind = 0;
 }
 
 bool AdvanceQuestion(DrillState& state) {

@@ -56,31 +56,6 @@ const QuestionLayout& LayoutOf(const DrillState& state) {
     return LayoutOf(KindOf(state), state.Pattern);
 }
 
-float ValueOf(const DrillState& state, Quantity quantity) {
-    switch (quantity) {
-    case R1:
-        return state.R1;
-    case R2:
-        return state.R2;
-    case E1:
-        return state.E1;
-    case E2:
-        return state.E2;
-    case E:
-        return state.E;
-    case I:
-        return state.I;
-    case R:
-        return state.R;
-    }
-    return 0;
-}
-
-std::size_t PairIndex(Quantity quantity) {
-    const auto* found = std::find(kPairedQuantities.begin(), kPairedQuantities.end(), quantity);
-    return static_cast<std::size_t>(found - kPairedQuantities.begin());
-}
-
 LaidOutQuestion LayOut(const DrillState& state) {
     const QuestionLayout& layout = LayoutOf(state);
     LaidOutQuestion out;

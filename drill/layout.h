@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill_state.h"
+#include "quantity.h"
 #include "question.h"
 
 #include <array>
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace drill {
-
-// The quantities a question can show, each as a pair of a label and a value
-// box, plus the total resistance, which has no pair.
-enum class Quantity { R1, R2, E1, E2, E, I, R };
-
-constexpr std::array<Quantity, 6> kPairedQuantities = {Quantity::R1, Quantity::R2, Quantity::E1,
-                                                       Quantity::E2, Quantity::E,  Quantity::I};
 
 // One of the fifteen ways to put a question on the window.
 struct QuestionLayout {
@@ -33,8 +27,6 @@ const char* TitleOf(AskedKind kind);
 const QuestionLayout& LayoutOf(AskedKind kind, int pattern);
 const QuestionLayout& LayoutOf(const DrillState& state);
 
-float ValueOf(const DrillState& state, Quantity quantity);
-
 // What one pair shows after a question is laid out: whether it is visible,
 // and the text of its box, or nothing where the box keeps what it had.
 struct PairView {
@@ -51,8 +43,6 @@ struct LaidOutQuestion {
 // A shown pair is either given, with its value in plain number text, or
 // sought, with "？" in its box. Hidden pairs keep their text unseen.
 LaidOutQuestion LayOut(const DrillState& state);
-
-std::size_t PairIndex(Quantity quantity);
 
 // The text that marks the sought quantity's box: the full-width "？".
 inline constexpr const char* kAskedMark = "？";

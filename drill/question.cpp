@@ -8,6 +8,10 @@ AskedKind KindOf(const DrillState& state) {
     return static_cast<AskedKind>(state.Kind);
 }
 
+void SeedFromClock(RandomSource& random, const Clock& clock) {
+    random.Reseed(SecondsOf(clock.TimeOfDay()));
+}
+
 void DrawQuestion(DrillState& state, RandomSource& random, const Clock& clock) {
     // Rounding u x 3 gives 0 for u below 1/6; redrawing the 0 leaves current
     // and voltage questions twice as frequent as resistance questions.
@@ -16,7 +20,7 @@ void DrawQuestion(DrillState& state, RandomSource& random, const Clock& clock) {
         kind = std::floor(random.Next() * 3 + 0.5);
     } while (kind < 1 || kind > 3);
 
-    random.Reseed(SecondsOf(clock.TimeOfDay()));
+    SeedFromClock(random, clock);
 
     const auto drawResistance = [&] {
         int ohms = 0;

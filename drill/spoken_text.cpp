@@ -1,24 +1,25 @@
 #include "spoken_text.h"
 
 #include "judging.h"
+#include "layout.h"
 #include "number_text.h"
-#include "question.h"
 
 namespace drill {
 
 namespace {
 
-// The sought quantity after the title. The totals are named as such, since
-// the total resistance has no label on the window to take its symbol from.
-std::string SoughtInWords(Quantity quantity) {
-    switch (quantity) {
-    case Quantity::R:
-        return "全体の抵抗Ｒ";
-    case Quantity::E:
-        return "全体の電圧Ｅ";
-    default:
-        return SymbolOf(quantity);
+// The given quantities with their values and units: "Ｒ１ 30 Ω、Ｅ１ 15 Ｖ".
+std::string GivensInWords(const DrillState& state, const QuestionLayout& layout) {
+    std::string words;
+    for (const Quantity given : layout.given) {
+        const QuantityFacts& facts = FactsOf(given);
+        if (!words.empty()) {
+            words += "、";
+        }
+        words += std::string(facts.symbol) + " " + PlainNumberText(ValueOf(state, given)) + " " +
+                 facts.unit;
     }
+    return words;
 }
 
 } // namespace
@@ -45,44 +46,13 @@ std::string WrongAnswerInWords(std::string_view message) {
     return std::string(MarkInWords(kWrongMark)) + "、" + std::string(message);
 }
 
-const char* SymbolOf(Quantity quantity) {
-    switch (quantity) {
-    case Quantity::R1:
-        return "Ｒ１";
-    case Quantity::R2:
-        return "Ｒ２";
-    case Quantity::E1:
-        return "Ｅ１";
-    case Quantity::E2:
-        return "Ｅ２";
-    case Quantity::E:
-        return "Ｅ";
-    case Quantity::I:
-        return "Ｉ";
-    case Quantity::R:
-        return "Ｒ";
-    }
-    return "";
-}
-
-const char* UnitOf(Quantity quantity) {
-    switch (quantity) {
-    case Quantity::R1:
-    case Quantity::R2:
-    case Quantity::R:
-        return "Ω";
-    case Quantity::E1:
-    case Quantity::E2:
-    case Quantity::E:
-        return "Ｖ";
-    case Quantity::I:
-        return "Ａ";
-    }
-    return "";
+std::string CorrectAnswerInWords(int score) {
+    return std::string(MarkInWords(kCorrectMark)) + "。" + ScoreInWords(score);
 }
 
 std::string ValueBoxName(Quantity quantity) {
-    return std::string(SymbolOf(quantity)) + "（" + UnitOf(quantity) + "）";
+    const QuantityFacts& facts = FactsOf(quantity);
+    return std::string(facts.symbol) + "（" + facts.unit + "）";
 }
 
 const char* CircuitInWords() {
@@ -91,16 +61,31 @@ const char* CircuitInWords() {
 
 std::string QuestionInWords(const DrillState& state) {
     const QuestionLayout& layout = LayoutOf(state);
-    std::string words;
-    for (const Quantity given : layout.given) {
-        words += std::string(SymbolOf(given)) + " " + PlainNumberText(ValueOf(state, given)) + " " +
-                 UnitOf(given) + "、";
-    }
-    return words + TitleOf(layout.kind) + "（" + SoughtInWords(layout.sought) + "）";
+    const std::string givens = GivensInWords(state, layout);
+    return givens + (givens.empty() ? "" : "、") + TitleOf(layout.kind) + "（" +
+           FactsOf(layout.sought).spokenName + "）";
 }
 
 std::string FigureInWords(const DrillState& state) {
     return std::string(CircuitInWords()) + "。" + QuestionInWords(state);
+}
+
+std::string QuestionAnnouncement(const DrillState& state) {
+    const QuestionLayout& layout = LayoutOf(state);
+    return QuestionCellName(state.QuestionNo) + "　" + TitleOf(layout.kind) + "。" +
+           GivensInWords(state, layout) + "。" + FactsOf(layout.sought).spokenName + "を求めよう";
+}
+
+std::string StatusInWords(int questionNo, int score) {
+    return QuestionCellName(questionNo) + "　" + ScoreInWords(score);
+}
+
+std::string ScoreInWords(int score) {
+    return "得点 " + PlainNumberText(score) + " 点";
+}
+
+std::string RunEndInWords(int score) {
+    return "終了。" + ScoreInWords(score);
 }
 
 } // namespace drill

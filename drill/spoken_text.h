@@ -1,14 +1,15 @@
 #pragma once
 
 #include "drill_state.h"
-#include "layout.h"
+#include "quantity.h"
 
 #include <string>
 #include <string_view>
 
-// What a screen reader says for the parts of the window whose words are not
-// their captions: the marks, the question cells, the value boxes and the
-// question on screen.
+// What a screen reader says: for the parts of the window whose words are not
+// their captions (the marks, the question cells, the value boxes, the circuit
+// figure), and what is announced as the drill goes on (a new question, a
+// judgement, the score, the end of the run).
 namespace drill {
 
 // The result a mark stands for: "正解" for "○", "不正解" for "×" and
@@ -23,10 +24,8 @@ std::string MarkCellName(int questionNo, std::string_view mark);
 // "不正解、正解は 60".
 std::string WrongAnswerInWords(std::string_view message);
 
-// The symbol of a quantity as the labels write it ("Ｒ１", "Ｅ") and its unit
-// ("Ω", "Ｖ", "Ａ").
-const char* SymbolOf(Quantity quantity);
-const char* UnitOf(Quantity quantity);
+// A correct judgement in words, with the score it brings: "正解。得点 30 点".
+std::string CorrectAnswerInWords(int score);
 
 // A value box by its quantity and unit: "Ｒ１（Ω）".
 std::string ValueBoxName(Quantity quantity);
@@ -41,5 +40,20 @@ std::string QuestionInWords(const DrillState& state);
 
 // The circuit figure with the question on screen: "…直列回路。Ｒ１ 30 Ω、…".
 std::string FigureInWords(const DrillState& state);
+
+// A new question as it is announced: its number, what is asked, the givens,
+// and the quantity to find: "第3問　電圧を求めよう。Ｒ２ 80 Ω、Ｉ 0.9 Ａ、
+// Ｅ１ 9 Ｖ。全体の電圧Ｅを求めよう".
+std::string QuestionAnnouncement(const DrillState& state);
+
+// Where the run stands, for a status line: "第3問　得点 20 点".
+std::string StatusInWords(int questionNo, int score);
+
+// The score in words: "得点 70 点"; also what a page shows at the end of a
+// run.
+std::string ScoreInWords(int score);
+
+// The end of a run as it is announced: "終了。得点 70 点".
+std::string RunEndInWords(int score);
 
 } // namespace drill

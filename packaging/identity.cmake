@@ -6,6 +6,8 @@
 set(OHM_DRILL_APP_ID "jp.ohmdrill.OhmDrill")
 set(OHM_DRILL_EXECUTABLE "ohm-drill")
 set(OHM_DRILL_PRODUCT_NAME "オームの法則（直列）")
+# The short name the window's credit line gives before the version.
+set(OHM_DRILL_CREDIT_NAME "オームの法則ドリル")
 set(OHM_DRILL_COMPANY_NAME "ohm-drill project")
 set(OHM_DRILL_SUMMARY "Practise Ohm's law on a series circuit")
 set(OHM_DRILL_SUMMARY_JA "直列回路でオームの法則を練習するドリル")
