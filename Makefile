@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package screenshot format clean
+.PHONY: deps configure build run test bench startup-profile package screenshot format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,14 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHM_DRILL_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD_DIR) --target bench_programs
 	@bash bench/run.sh $(BENCH_BUILD_DIR)
+
+# Where start-up goes, in instructions (callgrind) rather than time, by group,
+# for the drill, the one-label window and the bare window; the profiles stay
+# in $(BENCH_BUILD_DIR)/startup-profile/.
+startup-profile: deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHM_DRILL_BENCH=ON $(CMAKE_FLAGS)
+	cmake --build $(BENCH_BUILD_DIR) --target bench_programs
+	@bash bench/startup-profile.sh $(BENCH_BUILD_DIR)
 
 # The Debian package, $(BUILD_DIR)/ohm-drill_<version>_<arch>.deb.
 package: build
