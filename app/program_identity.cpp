@@ -1,35 +1,32 @@
 #include "program_identity.h"
 
 #include "program_names.h"
+#include "window_icon_pixels.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
-#include <iterator>
-
 namespace program_identity {
 
-namespace {
-
-QIcon IconUpTo(int largestSize) {
+QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : program_names::kIconSizes) {
-        if (size <= largestSize) {
-            icon.addFile(QStringLiteral(":/icons/ohm-drill-%1.png").arg(size), QSize(size, size));
-        }
+        icon.addFile(QStringLiteral(":/icons/ohm-drill-%1.png").arg(size), QSize(size, size));
     }
     return icon;
 }
 
-} // namespace
-
-QIcon ProgramIcon() {
-    return IconUpTo(program_names::kIconSizes[std::size(program_names::kIconSizes) - 1]);
-}
-
 QIcon WindowIcon() {
-    return IconUpTo(kLargestWindowIconSize);
+    QIcon icon;
+    for (const window_icon_pixels::Image& image : window_icon_pixels::kImages) {
+        const QImage pixels(reinterpret_cast<const uchar*>(image.argb), image.size, image.size,
+                            QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels));
+    }
+    return icon;
 }
 
 void Apply() {

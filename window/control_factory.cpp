@@ -1,7 +1,7 @@
 #include "control_factory.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +134,14 @@ QFont MakeFont(const drill::control_table::FontSpec& wanted) {
     font.setPixelSize(wanted.pixelSize);
     font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
     return font;
+}
+
+WindowFontAsDefault::WindowFontAsDefault(const QFont& windowFont) : saved_(QApplication::font()) {
+    QApplication::setFont(windowFont);
+}
+
+WindowFontAsDefault::~WindowFontAsDefault() {
+    QApplication::setFont(saved_);
 }
 
 QWidget* CreateControl(const ControlSpec& row, QWidget* parent) {

@@ -51,6 +51,7 @@ template <typename Control> Control* Form1::Created(ControlId id) const {
 }
 
 void Form1::CreateControls() {
+    const control_factory::WindowFontAsDefault windowFont(font());
     const auto& rows = drill::control_table::Controls();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         controls_.at(row) = control_factory::CreateControl(rows[row], this);
