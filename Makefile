@@ -21,8 +21,9 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 
-# The benchmark table (start-up, memory, handlers, entries, endurance), in a
-# build directory of its own.
+# The benchmark table (start-up, memory, handlers, entries, endurance, and
+# where start-up goes in instructions), built in a directory of its own and
+# written to docs/performance.md, stamped with date, machine and commit.
 BENCH_BUILD_DIR ?= build-bench
 
 bench: deps

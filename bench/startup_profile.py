@@ -70,6 +70,7 @@ GROUPS = [
 ]
 BEFORE_MAIN = "Loading and linking the libraries (before main)"
 
+NO_ENGINE_BELOW = 100_000
 GLYPH_LOAD = re.compile(r"^QFontEngineFT::loadGlyph\(")
 ENGINE_SETUP = re.compile(r"^QFontconfigDatabase::setupFontEngine")
 
@@ -188,8 +189,9 @@ def read_engines(log_path):
                     "%s %s px %s" % (request.get("family", "?"), request.get("pixelSize", "?"),
                                      "bold" if weight >= 600 else "regular"),
                     cost))
-    # Asking for a name that is only an alias ("Sans Serif") makes no engine.
-    return [(label, cost) for label, cost in engines if cost > 0]
+    # Asking for a name that is only an alias ("Sans Serif") makes no engine
+    # and costs next to nothing; an engine costs a million or more.
+    return [(label, cost) for label, cost in engines if cost >= NO_ENGINE_BELOW]
 
 
 def millions(n):
