@@ -199,6 +199,18 @@ std::size_t RowOf(ControlId control) {
     return rows.size();
 }
 
+const std::vector<ControlId>& TabOrder() {
+    static const std::vector<ControlId> order = [] {
+        std::vector<ControlId> ids{{Command1}};
+        for (int index = 0; index < kKeyCount; ++index) {
+            ids.push_back({Command2, index});
+        }
+        ids.insert(ids.end(), {{Command3}, {Text7}, {Command5}, {Text12}});
+        return ids;
+    }();
+    return order;
+}
+
 Point ProgressCellPlace(int i) {
     return {50 + 36 * i, 445};
 }

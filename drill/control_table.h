@@ -69,6 +69,12 @@ inline constexpr std::size_t kControlCount = 54;
 // The row of a control in Controls().
 std::size_t RowOf(ControlId control);
 
+// The keyboard order: the exit button, the keypad in index order, the enter
+// button, the entry box, the next button and the score box; from the last the
+// Tab key goes back to the first. Labels and disabled text boxes are passed
+// over.
+const std::vector<ControlId>& TabOrder();
+
 // The client area and the font of the window itself.
 inline constexpr int kClientWidth = 792;
 inline constexpr int kClientHeight = 573;
