@@ -29,8 +29,10 @@ namespace table = drill::control_table;
 // three parts, so that the page can set the blank run that a value box lies
 // over apart from the symbol before it and the unit after it.
 struct ControlRow {
-    std::string name; // "Text7", "Command2(5)"
-    std::string kind; // "Label", "TextBox", "Button"
+    std::string name;     // "Text7", "Command2(5)"
+    std::string baseName; // "Text7", "Command2"
+    int index;            // the index in its array, or -1
+    std::string kind;     // "Label", "TextBox", "Button"
     int x, y, width, height;
     std::string text;
     std::string textBefore, blankRun, textAfter;
@@ -193,6 +195,8 @@ emscripten::val Controls() {
     std::vector<ControlRow> rows;
     for (const table::ControlSpec& spec : table::Controls()) {
         ControlRow row{.name = NameOf(spec.id),
+                       .baseName = NameOf({spec.id.name}),
+                       .index = spec.id.index,
                        .kind = KindName(spec.kind),
                        .x = spec.geometry.x,
                        .y = spec.geometry.y,
@@ -386,6 +390,8 @@ EMSCRIPTEN_BINDINGS(drill) {
 
     value_object<ControlRow>("ControlRow")
         .field("name", &ControlRow::name)
+        .field("baseName", &ControlRow::baseName)
+        .field("index", &ControlRow::index)
         .field("kind", &ControlRow::kind)
         .field("x", &ControlRow::x)
         .field("y", &ControlRow::y)
