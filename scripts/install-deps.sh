@@ -24,7 +24,16 @@ packages=(
   # the environment tests: tracing the files and sockets the drill opens, and
   # the Japanese and decimal-comma locales it is run in
   strace locales
+  # the web page: the drill compiled to WebAssembly, its fonts cut from the
+  # IPA gothic faces to WOFF2, and the browser its tests drive
+  emscripten fonttools python3-fonttools python3-brotli chromium
 )
+
+# Node and npm run em++'s tools and the web page's tests; a machine that has
+# them already (from whatever source) keeps its own.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 # The locales the environment tests run the drill in, besides C.
 locales=(ja_JP.UTF-8 de_DE.UTF-8)
@@ -66,4 +75,14 @@ if [ ${#missing_locales[@]} -ne 0 ]; then
     fi
   done
   $sudo locale-gen || echo "could not generate ${missing_locales[*]}; their tests will skip"
+fi
+
+# The web page's test tools (playwright-core, which drives the installed
+# chromium and downloads no browser, and axe-core), as pinned in
+# package-lock.json; installed again only when the lock file changed.
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ ! -f "$root/node_modules/.package-lock.json" ] ||
+  [ "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]; then
+  echo "installing the web page's test tools (npm ci)"
+  (cd "$root" && npm ci --no-audit --no-fund)
 fi
