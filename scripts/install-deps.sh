@@ -5,8 +5,11 @@
 set -euo pipefail
 
 packages=(
-  # build
-  g++ make cmake ninja-build pkg-config clang-format
+  # build; fast_float reads numbers in the drill on every compiler
+  g++ make cmake ninja-build pkg-config clang-format libfast-float-dev
+  # the drill built for the browser (em++), checked under Node against the
+  # native build
+  emscripten
   # the toolkit and its platform plugins (xcb, offscreen)
   qt6-base-dev qt6-qpa-plugins libgl-dev
   # the toolkit's platform layer, through which the tests switch accessibility on
@@ -37,6 +40,13 @@ fi
 
 # The locales the environment tests run the drill in, besides C.
 locales=(ja_JP.UTF-8 de_DE.UTF-8)
+
+# Node runs em++ itself and the drill's browser build in the tests. Debian's
+# nodejs only where no node is installed: another Node package would
+# conflict with it.
+if ! command -v node >/dev/null 2>&1; then
+  packages+=(nodejs)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
