@@ -27,25 +27,21 @@ packages=(
   # the environment tests: tracing the files and sockets the drill opens, and
   # the Japanese and decimal-comma locales it is run in
   strace locales
-  # the web page: the drill compiled to WebAssembly, its fonts cut from the
-  # IPA gothic faces to WOFF2, and the browser its tests drive
-  emscripten fonttools python3-fonttools python3-brotli chromium
+  # the web page: its fonts cut from the IPA gothic faces to WOFF2, and the
+  # browser its tests drive
+  fonttools python3-fonttools python3-brotli chromium
 )
-
-# Node and npm run em++'s tools and the web page's tests; a machine that has
-# them already (from whatever source) keeps its own.
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
-  packages+=(nodejs npm)
-fi
 
 # The locales the environment tests run the drill in, besides C.
 locales=(ja_JP.UTF-8 de_DE.UTF-8)
 
-# Node runs em++ itself and the drill's browser build in the tests. Debian's
-# nodejs only where no node is installed: another Node package would
-# conflict with it.
+# Node runs em++ itself and the drill's browser build in the tests, and npm
+# installs the web page's test tools. Debian's nodejs and npm only where no
+# node or npm is installed: another Node package would conflict with them.
 if ! command -v node >/dev/null 2>&1; then
-  packages+=(nodejs)
+  packages+=(nodejs npm)
+elif ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
 fi
 
 missing=()
