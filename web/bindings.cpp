@@ -41,7 +41,7 @@ struct ControlRow {
     bool bold;
     std::string back, fore; // "Default", "ButtonText", "HighlightText", "DarkBlue", "Yellow"
     std::string alignment;  // "TopLeft", "Left", "Centre", "Right"
-    bool enabled, visible, bordered;
+    bool enabled, readOnly, visible, bordered;
     std::string spokenName;
 };
 
@@ -210,6 +210,7 @@ emscripten::val Controls() {
                        .fore = ColourName(spec.fore),
                        .alignment = AlignmentName(spec.alignment),
                        .enabled = spec.enabled,
+                       .readOnly = spec.readOnly,
                        .visible = spec.visible,
                        .bordered = spec.bordered,
                        .spokenName = spec.spokenName};
@@ -408,6 +409,7 @@ EMSCRIPTEN_BINDINGS(drill) {
         .field("fore", &ControlRow::fore)
         .field("alignment", &ControlRow::alignment)
         .field("enabled", &ControlRow::enabled)
+        .field("readOnly", &ControlRow::readOnly)
         .field("visible", &ControlRow::visible)
         .field("bordered", &ControlRow::bordered)
         .field("spokenName", &ControlRow::spokenName);

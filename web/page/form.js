@@ -61,6 +61,7 @@ function element(row) {
     input.type = "text";
     input.value = row.text;
     input.disabled = !row.enabled;
+    input.readOnly = row.readOnly;
     input.autocomplete = "off";
     input.spellcheck = false;
     return input;
@@ -130,7 +131,5 @@ export function buildForm(form, drill) {
     created.get(pair.box).setAttribute("aria-label", pair.boxName);
   }
   created.get(Controls.scoreLabel).classList.add("score-label");
-  // The score is read, never typed: only a correct answer changes it.
-  created.get(Controls.score).readOnly = true;
   return facts;
 }
