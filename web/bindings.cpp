@@ -42,6 +42,8 @@ struct ControlRow {
     std::string back, fore; // "Default", "ButtonText", "HighlightText", "DarkBlue", "Yellow"
     std::string alignment;  // "TopLeft", "Left", "Centre", "Right"
     bool enabled, readOnly, visible, bordered;
+    // The name the page gives the control for the ear, or empty where its
+    // caption or text names it (see PageName).
     std::string spokenName;
 };
 
@@ -191,6 +193,25 @@ void SplitAtBlankRun(const std::string& caption, ControlRow& row) {
     row.textAfter = caption.substr(end);
 }
 
+std::string WithoutBlanks(std::string text) {
+    for (std::size_t at = text.find(kIdeographicSpace); at != std::string::npos;
+         at = text.find(kIdeographicSpace, at)) {
+        text.erase(at, kIdeographicSpace.size());
+    }
+    return text;
+}
+
+// A page keeps a control's visible caption inside its accessible name. Where
+// the drill's spoken name is only the caption without its blanks ("終了" for
+// "終　了"), the caption itself names the control: a screen reader reads it
+// the same.
+std::string PageName(const table::ControlSpec& spec) {
+    if (!spec.text.empty() && WithoutBlanks(spec.text) == spec.spokenName) {
+        return "";
+    }
+    return spec.spokenName;
+}
+
 emscripten::val Controls() {
     std::vector<ControlRow> rows;
     for (const table::ControlSpec& spec : table::Controls()) {
@@ -213,7 +234,7 @@ emscripten::val Controls() {
                        .readOnly = spec.readOnly,
                        .visible = spec.visible,
                        .bordered = spec.bordered,
-                       .spokenName = spec.spokenName};
+                       .spokenName = PageName(spec)};
         if (spec.kind == table::Kind::Label) {
             SplitAtBlankRun(spec.text, row);
         }
