@@ -112,3 +112,15 @@ export async function tabTo(page, name) {
   }
   throw new Error(`Tab never reaches ${name}`);
 }
+
+// Waits until the page's service worker is activated, that is, until it has
+// kept every file of the page.
+export function serviceWorkerActivated(page) {
+  return page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    while (worker.state !== "activated") {
+      await new Promise((changed) => worker.addEventListener("statechange", changed, { once: true }));
+    }
+    return worker.state;
+  });
+}
