@@ -59,6 +59,12 @@ echo "reading entries ..." >&2
 echo "endurance, 100,000 questions ..." >&2
 "$bin/endurance" >>"$rows" 2>"$logs/endurance.log"
 
+# The web page, built by em++ into the bench's build tree, in headless
+# chromium: loads with a cold and a warm cache, clicks to paint, bytes.
+echo "the web page: build ..." >&2
+bash "$(dirname "$0")/../web/build.sh" "$build/web-wasm" "$build/web-page" >"$logs/web-build.log" 2>&1
+node "$(dirname "$0")/web/page_bench.mjs" "$build/web-page" "$runs" >>"$rows" 2>"$logs/web-page.log"
+
 # The table, in Markdown.
 echo
 echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, $(uname -srm), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"

@@ -25,8 +25,9 @@ const TYPES = {
 const STORED = new Set([".woff2", ".png"]);
 
 // Starts serving `root`; resolves to the server once it listens. Its address
-// is `http://127.0.0.1:${server.address().port}/`.
-export function serve(root, port = 0) {
+// is `http://127.0.0.1:${server.address().port}/`. `onSent(path, bytes)`, if
+// given, hears of every body sent, with its size as sent.
+export function serve(root, port = 0, onSent = () => {}) {
   const base = resolve(root);
   const gzipped = new Map();
   const server = createServer(async (request, response) => {
@@ -64,6 +65,7 @@ export function serve(root, port = 0) {
       headers["Vary"] = "Accept-Encoding";
     }
     headers["Content-Length"] = body.length;
+    onSent(path, body.length);
     response.writeHead(200, headers);
     response.end(request.method === "HEAD" ? undefined : body);
   });
