@@ -79,7 +79,7 @@ struct CellView {
 
 struct RunStartView {
     emscripten::val cells = emscripten::val::array(); // CellView: the progress, then the mark cells
-    std::string scoreText, status;
+    std::string scoreText;
 };
 
 struct PairShown {
@@ -90,27 +90,24 @@ struct PairShown {
 };
 
 struct QuestionView {
-    int questionNo;
     std::string title;
     emscripten::val pairs = emscripten::val::array(); // PairShown, in the order of pairs()
-    std::string figureDescription, announcement, status;
+    std::string figureDescription, announcement;
 };
 
 struct JudgementView {
     bool judged;
     std::string entryBox; // empty: the entry is shown in no box
     std::string entry;
-    bool correct;
     std::string markCell, mark, markCellName;
     bool hasScoreText;
     std::string scoreText;
     bool hasMessage;
     std::string message;
-    std::string announcement, status;
+    std::string announcement;
 };
 
 struct EndView {
-    int score;
     std::string scoreText, announcement;
 };
 
@@ -288,7 +285,7 @@ std::string BoxName(Quantity quantity) {
 }
 
 EndView ViewOf(const RunEnd& end) {
-    return {end.score, end.scoreText, end.announcement};
+    return {end.scoreText, end.announcement};
 }
 
 // Hands out the draws a test scripts, in order and then again from the
@@ -352,7 +349,7 @@ class PageDrill {
             cells.push_back(
                 {NameOf({ControlName::Text2, i}), mark.x, mark.y, "", start.markCellNames[cell]});
         }
-        return {ArrayOf(cells), start.scoreText, start.status};
+        return {ArrayOf(cells), start.scoreText};
     }
 
     QuestionView NewQuestion() {
@@ -364,8 +361,7 @@ class PageDrill {
             pairs.push_back({NameOf({names.label}), NameOf({names.box}), pair.visible,
                              pair.text.has_value(), pair.text.value_or("")});
         }
-        return {shown.questionNo,        shown.layout.title, ArrayOf(pairs),
-                shown.figureDescription, shown.announcement, shown.status};
+        return {shown.layout.title, ArrayOf(pairs), shown.figureDescription, shown.announcement};
     }
 
     std::string PressKey(const std::string& entry, int index) const {
@@ -377,7 +373,6 @@ class PageDrill {
         JudgementView view{.judged = shown.judged,
                            .entryBox = shown.entryBox ? BoxName(*shown.entryBox) : "",
                            .entry = shown.entry,
-                           .correct = shown.correct,
                            .markCell =
                                shown.judged ? NameOf({ControlName::Text2, shown.markCell}) : "",
                            .mark = shown.mark,
@@ -386,8 +381,7 @@ class PageDrill {
                            .scoreText = shown.scoreText.value_or(""),
                            .hasMessage = shown.message.has_value(),
                            .message = shown.message.value_or(""),
-                           .announcement = shown.announcement,
-                           .status = shown.status};
+                           .announcement = shown.announcement};
         return view;
     }
 
@@ -464,8 +458,7 @@ EMSCRIPTEN_BINDINGS(drill) {
         .field("spokenName", &CellView::spokenName);
     value_object<RunStartView>("RunStartView")
         .field("cells", &RunStartView::cells)
-        .field("scoreText", &RunStartView::scoreText)
-        .field("status", &RunStartView::status);
+        .field("scoreText", &RunStartView::scoreText);
     value_object<PairShown>("PairShown")
         .field("label", &PairShown::label)
         .field("box", &PairShown::box)
@@ -473,17 +466,14 @@ EMSCRIPTEN_BINDINGS(drill) {
         .field("hasText", &PairShown::hasText)
         .field("text", &PairShown::text);
     value_object<QuestionView>("QuestionView")
-        .field("questionNo", &QuestionView::questionNo)
         .field("title", &QuestionView::title)
         .field("pairs", &QuestionView::pairs)
         .field("figureDescription", &QuestionView::figureDescription)
-        .field("announcement", &QuestionView::announcement)
-        .field("status", &QuestionView::status);
+        .field("announcement", &QuestionView::announcement);
     value_object<JudgementView>("JudgementView")
         .field("judged", &JudgementView::judged)
         .field("entryBox", &JudgementView::entryBox)
         .field("entry", &JudgementView::entry)
-        .field("correct", &JudgementView::correct)
         .field("markCell", &JudgementView::markCell)
         .field("mark", &JudgementView::mark)
         .field("markCellName", &JudgementView::markCellName)
@@ -491,10 +481,8 @@ EMSCRIPTEN_BINDINGS(drill) {
         .field("scoreText", &JudgementView::scoreText)
         .field("hasMessage", &JudgementView::hasMessage)
         .field("message", &JudgementView::message)
-        .field("announcement", &JudgementView::announcement)
-        .field("status", &JudgementView::status);
+        .field("announcement", &JudgementView::announcement);
     value_object<EndView>("EndView")
-        .field("score", &EndView::score)
         .field("scoreText", &EndView::scoreText)
         .field("announcement", &EndView::announcement);
     value_object<NextView>("NextView")
