@@ -18,6 +18,7 @@ constexpr int kDigitsPerLimb = 9;
 // 24-bit significand times 5^149 for the smallest subnormal (112 digits).
 class DecimalInteger {
   public:
+    // A value below the base.
     explicit DecimalInteger(std::uint32_t value) : used_(1) { limbs_[0] = value; }
 
     // Multiplies by a factor below the base, so that the carry out of the
@@ -34,7 +35,8 @@ class DecimalInteger {
         }
     }
 
-    // Multiplies by base^count, a factor at most `step` times at a time.
+    // Multiplies by base^count, by base^step at a time (which must lie below
+    // the limb base).
     void MultiplyByPower(std::uint32_t base, int count, int step) {
         std::uint32_t stepFactor = 1;
         for (int i = 0; i < step; ++i) {

@@ -194,10 +194,11 @@ void CheckRandomSource() {
 // A run of ten questions on scripted draws: the first three answered, the
 // rest left.
 void CheckSessionRun() {
-    ScriptedRandom random;
-    random.Append({0.2, 0.35, 0.55, 3.5 / 11, 0.5 / 15}); // current: R1 30, R2 50, 0.3 A
-    random.Append({0.6, 0.25, 0.45, 5.5 / 11, 2.5 / 15}); // voltage: R1 20, R2 40, 0.5 A
-    random.Append({0.9, 0.65, 0.95, 5.5 / 11, 0.5 / 15}); // resistance: R1 60, R2 90
+    ScriptedRandom random(Questions({
+        QuestionScript(1, 30, 50, 3, 1), // the current from R1 and E1
+        QuestionScript(2, 20, 40, 5, 3), // the total voltage from R1, R2 and I
+        QuestionScript(3, 60, 90, 5, 1), // the total resistance from R1 and R2
+    }));
     const FixedClock clock("09:15:07");
     drill::Session session(random, clock);
 
