@@ -27,8 +27,10 @@ node "$wasm_dir/web/page_texts.cjs" >"$texts"
 # The faces as the fonts-ipafont-gothic package installs them: the
 # proportional one and its fixed-pitch companion, and the package's copyright
 # file, which holds the licence.
+# (The list is read whole first: grep stopping early would break the pipe.)
+package_files=$(dpkg -L fonts-ipafont-gothic)
 font_file() {
-  dpkg -L fonts-ipafont-gothic | grep -m1 "/$1\$"
+  grep -m1 "/$1\$" <<<"$package_files"
 }
 rm -rf "$out"
 mkdir -p "$out"
