@@ -170,14 +170,14 @@ const files = filesUnder(webDir)
   .sort((a, b) => b.gzip - a.gzip);
 const total = (key) => files.reduce((sum, file) => sum + file[key], 0);
 
-const p = (values) => `p25–p75 ${ms(quantile(values, 0.25))}–${ms(quantile(values, 0.75))}`;
-row(`Web: navigation to first question painted, cold cache, median of ${loads}`, ms(median(cold)), "–", p(cold), "–", "–");
+const p = (values) => `p25-p75 ${ms(quantile(values, 0.25))}-${ms(quantile(values, 0.75))}`;
+row(`Web: navigation to first question painted, cold cache, median of ${loads}`, ms(median(cold)), "-", p(cold), "-", "-");
 row(
   `Web: navigation to first question painted, warm (service worker), median of ${loads}`,
   ms(median(warm)),
   `cold ${ms(median(cold))}`,
   `${(median(warm) / median(cold)).toFixed(2)}x; ${p(warm)}`,
-  "≤ 150 ms",
+  "<= 150 ms",
   met(median(warm), 150),
 );
 row(
@@ -185,7 +185,7 @@ row(
   `${ms(median(toPaint))} (${ms(quantile(toPaint, 0.95))})`,
   "a 60 Hz frame, 16.7 ms",
   (median(toPaint) / 16.7).toFixed(2),
-  "≤ 16.7 ms",
+  "<= 16.7 ms",
   met(median(toPaint), 16.7),
 );
 row(
@@ -193,15 +193,15 @@ row(
   `${ms(median(handled))} (${ms(quantile(handled, 0.95))})`,
   "click to paint",
   (median(handled) / median(toPaint)).toFixed(2),
-  "–",
-  "–",
+  "-",
+  "-",
 );
 row(
   `Web: whole page, all ${files.length} files, gzip -9 as served (brotli)`,
   `${kib(total("gzip"))} (${kib(total("brotli"))})`,
   `raw ${kib(total("raw"))}`,
   (total("gzip") / total("raw")).toFixed(2),
-  "≤ 200 KiB",
+  "<= 200 KiB",
   met(total("gzip") / 1024, 200),
 );
 row(
@@ -209,9 +209,9 @@ row(
   kib(firstVisitBytes),
   `all files gzip ${kib(total("gzip"))}`,
   (firstVisitBytes / total("gzip")).toFixed(2),
-  "–",
-  "–",
+  "-",
+  "-",
 );
 for (const file of files) {
-  row(`Web file: ${file.name}, gzip (brotli)`, `${kib(file.gzip)} (${kib(file.brotli)})`, `raw ${kib(file.raw)}`, (file.gzip / file.raw).toFixed(2), "–", "–");
+  row(`Web file: ${file.name}, gzip (brotli)`, `${kib(file.gzip)} (${kib(file.brotli)})`, `raw ${kib(file.raw)}`, (file.gzip / file.raw).toFixed(2), "-", "-");
 }
