@@ -7,6 +7,7 @@
 #include "flow.h"
 #include "identity.h"
 #include "random_source.h"
+#include "scripted_random.h"
 #include "session.h"
 #include "spoken_text.h"
 
@@ -288,35 +289,6 @@ EndView ViewOf(const RunEnd& end) {
     return {end.scoreText, end.announcement};
 }
 
-// Hands out the draws a test scripts, in order and then again from the
-// first, so that every run of a scripted page asks the same questions.
-class ScriptedRandom final : public RandomSource {
-  public:
-    explicit ScriptedRandom(std::vector<double> draws) : draws_(std::move(draws)) {}
-    double Next() override {
-        if (draws_.empty()) {
-            return 0.5;
-        }
-        const double u = draws_[next_];
-        next_ = (next_ + 1) % draws_.size();
-        return u;
-    }
-    void Reseed(double) override {}
-
-  private:
-    std::vector<double> draws_;
-    std::size_t next_ = 0;
-};
-
-class FixedClock final : public Clock {
-  public:
-    explicit FixedClock(std::string timeOfDay) : time_(std::move(timeOfDay)) {}
-    std::string TimeOfDay() const override { return time_; }
-
-  private:
-    std::string time_;
-};
-
 // One drill session with the random source and clock it draws from: the
 // system's for pupils, scripted ones for tests.
 class PageDrill {
@@ -330,8 +302,8 @@ class PageDrill {
     }
     static std::unique_ptr<PageDrill> Scripted(emscripten::val draws, std::string timeOfDay) {
         return std::make_unique<PageDrill>(
-            std::make_unique<ScriptedRandom>(emscripten::vecFromJSArray<double>(draws)),
-            std::make_unique<FixedClock>(std::move(timeOfDay)));
+            std::make_unique<web::ScriptedRandom>(emscripten::vecFromJSArray<double>(draws)),
+            std::make_unique<web::FixedClock>(std::move(timeOfDay)));
     }
 
     RunStartView Load() {

@@ -9,6 +9,7 @@
 #include "identity.h"
 #include "judging.h"
 #include "random_source.h"
+#include "scripted_random.h"
 #include "session.h"
 
 #include <cstdio>
@@ -35,25 +36,6 @@ std::vector<double> QuestionDraws(int kind, int pattern) {
     const double kindDraw[] = {0, 0.2, 0.6, 0.9};
     return {kindDraw[kind], 0.35, 0.35, 0.35, (pattern - 0.5) / 15.0};
 }
-
-class Script final : public RandomSource {
-  public:
-    void Set(std::vector<double> draws) {
-        draws_ = std::move(draws);
-        next_ = 0;
-    }
-    double Next() override { return next_ < draws_.size() ? draws_[next_++] : 0.5; }
-    void Reseed(double) override {}
-
-  private:
-    std::vector<double> draws_;
-    std::size_t next_ = 0;
-};
-
-class Noon final : public Clock {
-  public:
-    std::string TimeOfDay() const override { return "12:00:00"; }
-};
 
 // The characters seen in each face, each as its UTF-8 bytes.
 class Characters {
@@ -108,12 +90,11 @@ int main() {
         characters.Add(row.font.face, row.text);
     }
 
-    Script random;
-    const Noon clock;
-    Session session(random, clock);
+    const web::FixedClock clock("12:00:00");
     for (int kind = 1; kind <= 3; ++kind) {
         for (int pattern = 1; pattern <= 5; ++pattern) {
-            random.Set(QuestionDraws(kind, pattern));
+            web::ScriptedRandom random(QuestionDraws(kind, pattern));
+            Session session(random, clock);
             const RunStart start = session.Load();
             for (const std::string& number : start.progressCells) {
                 characters.AddShownIn({ControlName::Text1, 1}, number);

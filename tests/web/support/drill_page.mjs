@@ -60,45 +60,30 @@ export function readPage(page) {
   });
 }
 
-// Three ways to play: each presses a button and types into the entry box.
-// Typing goes to the end of the entry, as a pupil's would after clicking it.
+// Three ways to play: each presses a button and types into the entry box,
+// reaching a control its own way (a click, a tap, or Tab presses). Typing goes
+// to the end of the entry, as a pupil's would after reaching the box.
+function driver(contextOptions, reach, pressKey = async () => {}) {
+  return {
+    contextOptions,
+    async press(page, name) {
+      await reach(page, name);
+      await pressKey(page);
+    },
+    async type(page, text) {
+      await reach(page, "Text7");
+      await page.keyboard.press("End");
+      await page.keyboard.type(text);
+    },
+  };
+}
+
+let keyboardPresses = 0;
 export const drivers = {
-  mouse: {
-    contextOptions: {},
-    async press(page, name) {
-      await page.click(byName(name));
-    },
-    async type(page, text) {
-      await page.click(byName("Text7"));
-      await page.keyboard.press("End");
-      await page.keyboard.type(text);
-    },
-  },
-  touch: {
-    contextOptions: { hasTouch: true },
-    async press(page, name) {
-      await page.tap(byName(name));
-    },
-    async type(page, text) {
-      await page.tap(byName("Text7"));
-      await page.keyboard.press("End");
-      await page.keyboard.type(text);
-    },
-  },
+  mouse: driver({}, (page, name) => page.click(byName(name))),
+  touch: driver({ hasTouch: true }, (page, name) => page.tap(byName(name))),
   // The keyboard alone: Tab to the control, then Space or Enter in turn.
-  keyboard: {
-    contextOptions: {},
-    presses: 0,
-    async press(page, name) {
-      await tabTo(page, name);
-      await page.keyboard.press(this.presses++ % 2 === 0 ? "Space" : "Enter");
-    },
-    async type(page, text) {
-      await tabTo(page, "Text7");
-      await page.keyboard.press("End");
-      await page.keyboard.type(text);
-    },
-  },
+  keyboard: driver({}, tabTo, (page) => page.keyboard.press(keyboardPresses++ % 2 === 0 ? "Space" : "Enter")),
 };
 
 // Moves the focus with the Tab key until it is on the control; fails when a
