@@ -3,7 +3,7 @@
 // has a floating-point to_chars (GCC's has; the libc++ of em++ has not, which
 // is why the drill rounds by itself). By default every 4099th bit pattern,
 // which meets every exponent, and every value a question can show; with
-// --all every one of the 2^32 floats (about an hour).
+// --all every one of the 2^32 floats (some twenty minutes).
 //
 //   core_digits_against_to_chars [--all]
 
