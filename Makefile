@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench startup-profile package screenshot format clean
+.PHONY: deps configure build run test bench startup-profile package screenshot format clean web web-serve
 
 deps:
 	@bash scripts/install-deps.sh
@@ -21,9 +21,10 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure
 
-# The benchmark table (start-up, memory, handlers, entries, endurance, and
-# where start-up goes in instructions), built in a directory of its own and
-# written to docs/performance.md, stamped with date, machine and commit.
+# The benchmark table (start-up, memory, handlers, entries, endurance, the
+# web page, and where start-up goes in instructions), built in a directory of
+# its own and written to docs/performance.md, stamped with date, machine and
+# commit.
 BENCH_BUILD_DIR ?= build-bench
 
 bench: deps
@@ -38,6 +39,19 @@ startup-profile: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHM_DRILL_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD_DIR) --target bench_programs
 	@bash bench/startup-profile.sh $(BENCH_BUILD_DIR)
+
+# The web page: the drill compiled by em++ in $(WASM_BUILD_DIR), the page's
+# static files in $(WEB_BUILD_DIR) (index.html at its root), ready to be
+# copied to any static web host. make web-serve serves them on 127.0.0.1.
+WASM_BUILD_DIR ?= build-wasm
+WEB_BUILD_DIR ?= build-web
+WEB_PORT ?= 8000
+
+web: deps
+	@bash web/build.sh $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)
+
+web-serve: web
+	@node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)
 
 # The Debian package, $(BUILD_DIR)/ohm-drill_<version>_<arch>.deb.
 package: build
@@ -85,4 +99,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -13,7 +13,9 @@ std::string NameOf(ControlId control) {
     };
     std::string name = kNames.at(static_cast<std::size_t>(control.name));
     if (control.index != ControlId::kNoIndex) {
-        name += "(" + std::to_string(control.index) + ")";
+        name += '(';
+        name += std::to_string(control.index);
+        name += ')';
     }
     return name;
 }
