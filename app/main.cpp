@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     drill::SystemClock clock;
     Form1 form(random, clock);
     QObject::connect(&form, &Form1::programEnded, &app, &QApplication::quit, Qt::QueuedConnection);
-    startup_probe::ReportFirstPaint(form, [&form] { return form.State().Kind != 0; });
+    startup_probe::ReportFirstPaint(form, [&form] { return form.QuestionOnScreen(); });
     form.show();
     return QApplication::exec();
 }

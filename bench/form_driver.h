@@ -27,7 +27,7 @@ class FormDriver {
     FormDriver() : random_(20260101), form_(random_, clock_) {
         form_.show();
         // Form_Activate is queued after the first show.
-        while (form_.State().Kind == 0) {
+        while (!form_.QuestionOnScreen()) {
             QCoreApplication::processEvents();
         }
         Settle();

@@ -3,7 +3,7 @@
 // benchmark table on standard output; Google Benchmark's own report goes to
 // standard error.
 #include "collecting_reporter.h"
-#include "control_table.h"
+#include "controls.h"
 #include "form_driver.h"
 #include "judging.h"
 #include "per_call_timing.h"
@@ -22,7 +22,8 @@ constexpr double kFrameUs = 1e6 / 60;
 
 // The mark cell of the current question.
 QString MarkOfCurrentQuestion(FormDriver& driver) {
-    const QString name = control_table::ElementName("Text2", driver.Form().State().QuestionNo);
+    const QString name = QString::fromStdString(
+        drill::NameOf({drill::ControlName::Text2, driver.Form().State().QuestionNo}));
     return driver.Form().findChild<QLineEdit*>(name, Qt::FindDirectChildrenOnly)->text();
 }
 
@@ -87,7 +88,7 @@ void RegisterAll(FormDriver& driver) {
     // button before it clears the surface, as before every later question.
     Register(
         kNewQuestion, [&] { driver.NextQuestion(), FormDriver::Settle(); },
-        [&] { form.Form_Activate(); }, [&] { return form.State().Kind != 0; });
+        [&] { form.Form_Activate(); }, [&] { return form.QuestionOnScreen(); });
 
     const auto answerWith = [&](auto entry) {
         return [&driver, entry] {
@@ -125,7 +126,7 @@ void RegisterAll(FormDriver& driver) {
 
     Register(
         kNext, [&] { driver.KeepRunGoing(), FormDriver::Settle(); }, [&] { form.Command5_Click(); },
-        [&] { return form.State().Kind != 0; });
+        [&] { return form.QuestionOnScreen(); });
 
     Register(
         kRepaint, FormDriver::Settle, [&] { form.repaint(); }, always);

@@ -1,9 +1,7 @@
 #include "accessibility.h"
 
-#include "circuit_figure.h"
-#include "control_table.h"
 #include "drawing_surface.h"
-#include "keypad.h"
+#include "figure_drawing.h"
 #include "spoken_text.h"
 
 #include <QAccessible>
@@ -13,7 +11,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
-#include <QPushButton>
 #include <QWidget>
 
 namespace accessibility {
@@ -24,22 +21,10 @@ QString Words(const std::string& words) {
     return QString::fromStdString(words);
 }
 
-// The controls whose captions do not name them well for the ear: blanks
-// spread a caption out ("終　了"), a single character says too little ("次"),
-// or a box shows only a value.
-struct ControlName {
-    const char* control;
-    const char* name;
-};
-constexpr ControlName kControlNames[] = {
-    {"Text7", "解答欄"},  {"Text12", "得点"},       {"Text11", "クレジット"}, {"Command1", "終了"},
-    {"Command3", "入力"}, {"Command5", "次の問題"}, {"Label9", "判定"},
-};
-
 // The part of the window the figure covers: the bounds of its lines.
 QRect FigureArea() {
     DrawingSurface surface;
-    circuit_figure::Draw(surface);
+    figure_drawing::Draw(surface);
     QPicture picture;
     QPainter painter(&picture);
     surface.Paint(painter);
@@ -145,10 +130,6 @@ void Notify(QObject& source, QAccessible::Event type) {
     QAccessible::updateAccessibility(&event);
 }
 
-template <typename Control> Control* Named(const QWidget& form, const QString& name) {
-    return form.findChild<Control*>(name, Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
 CircuitFigure::CircuitFigure(QWidget& form, QRect area)
@@ -172,37 +153,11 @@ void InstallFactory() {
     (void)installed;
 }
 
-void DescribeControls(QWidget& form) {
-    for (const ControlName& control : kControlNames) {
-        if (auto* widget = Named<QWidget>(form, QLatin1String(control.control))) {
-            widget->setAccessibleName(QString::fromUtf8(control.name));
-        }
+CircuitFigure& AddCircuitFigure(QWidget& form) {
+    if (CircuitFigure* figure = FigureOf(form)) {
+        return *figure;
     }
-    for (int index = 0; index < drill::kKeyCount; ++index) {
-        if (auto* key = Named<QPushButton>(form, control_table::ElementName("Command2", index))) {
-            key->setAccessibleName(QString::fromUtf8(drill::KeyOf(index).accessibleName));
-        }
-    }
-    if (auto* scoreFrame = Named<QLabel>(form, QStringLiteral("Label8"))) {
-        scoreFrame->setBuddy(Named<QLineEdit>(form, QStringLiteral("Text12")));
-    }
-    for (int i = 1; i <= 10; ++i) {
-        if (auto* progressCell = Named<QLineEdit>(form, control_table::ElementName("Text1", i))) {
-            progressCell->setAccessibleName(Words(drill::QuestionCellName(i)));
-        }
-        // A mark cell is named by its question and its result, so a screen
-        // reader says "第3問 正解" rather than the sign alone.
-        if (auto* markCell = Named<QLineEdit>(form, control_table::ElementName("Text2", i))) {
-            const auto nameByMark = [markCell, i](const QString& mark) {
-                markCell->setAccessibleName(Words(drill::MarkCellName(i, mark.toStdString())));
-            };
-            nameByMark(markCell->text());
-            QObject::connect(markCell, &QLineEdit::textChanged, markCell, nameByMark);
-        }
-    }
-    if (FigureOf(form) == nullptr) {
-        new CircuitFigure(form, FigureArea());
-    }
+    return *new CircuitFigure(form, FigureArea());
 }
 
 void DescribePair(QLabel& label, QLineEdit& box, drill::Quantity quantity) {
@@ -210,18 +165,17 @@ void DescribePair(QLabel& label, QLineEdit& box, drill::Quantity quantity) {
     label.setBuddy(&box);
 }
 
-void DescribeQuestion(QWidget& form, const drill::DrillState& state) {
-    if (CircuitFigure* figure = FigureOf(form)) {
-        figure->Describe(Words(drill::FigureInWords(state)));
-    }
+void Name(QWidget& control, const std::string& words) {
+    control.setAccessibleName(Words(words));
 }
 
-void AnnounceJudgement(QLineEdit& markCell, QLabel& message, bool correct) {
-    if (correct) {
+void AnnounceJudgement(QLineEdit& markCell, QLabel& message,
+                       const drill::JudgementShown& judgement) {
+    if (judgement.correct) {
         Notify(markCell, QAccessible::Alert);
         return;
     }
-    message.setAccessibleName(Words(drill::WrongAnswerInWords(message.text().toStdString())));
+    message.setAccessibleName(Words(judgement.announcement));
     Notify(message, QAccessible::Alert);
 }
 

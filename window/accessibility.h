@@ -1,11 +1,13 @@
 #pragma once
 
-#include "drill_state.h"
-#include "layout.h"
+#include "quantity.h"
+#include "session.h"
 
 #include <QObject>
 #include <QRect>
 #include <QString>
+
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -13,7 +15,8 @@ class QWidget;
 
 // How screen readers see the drill window, in Japanese: every control has a
 // name (and its text as its value), the circuit figure a description of the
-// circuit and of the question on screen, and a judgement is announced.
+// circuit and of the question on screen, and a judgement is announced. The
+// words are the session's; this only hands them to Qt's accessibility.
 namespace accessibility {
 
 // The circuit figure is painted on the window itself rather than being a
@@ -39,21 +42,20 @@ class CircuitFigure final : public QObject {
 // figure is the window's first child. Call before the window is created.
 void InstallFactory();
 
-// Names the controls whose captions do not say what they are, keeps the
-// names of the mark cells following their marks, and puts the circuit figure
-// under the window.
-void DescribeControls(QWidget& form);
+// Puts the circuit figure under the window, as its first child.
+CircuitFigure& AddCircuitFigure(QWidget& form);
 
 // A quantity's label and value box: the box is named by the quantity and its
 // unit ("Ｒ１（Ω）") and the label is marked as the box's label.
 void DescribePair(QLabel& label, QLineEdit& box, drill::Quantity quantity);
 
-// Tells the circuit figure the question now on screen.
-void DescribeQuestion(QWidget& form, const drill::DrillState& state);
+// Names a control with the session's words and tells screen readers.
+void Name(QWidget& control, const std::string& words);
 
 // Announces a judgement that has just been shown: a correct one on the mark
-// cell ("第3問 正解"), a wrong one on the answer message, which is then
-// named "不正解、正解は 60".
-void AnnounceJudgement(QLineEdit& markCell, QLabel& message, bool correct);
+// cell, a wrong one on the answer message, which is then named with the
+// judgement's words ("不正解、正解は 60").
+void AnnounceJudgement(QLineEdit& markCell, QLabel& message,
+                       const drill::JudgementShown& judgement);
 
 } // namespace accessibility

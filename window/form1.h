@@ -1,20 +1,26 @@
 #pragma once
 
 #include "control_array.h"
+#include "control_table.h"
 #include "drawing_surface.h"
-#include "drill_state.h"
-#include "layout.h"
-#include "random_source.h"
+#include "session.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace accessibility {
+class CircuitFigure;
+}
+
 // The drill's one window: the controls as laid out, the handlers bound to
-// them, and the circuit figure on its drawing surface. The drill logic
-// decides; the window applies what it decides to the controls.
+// them, and the circuit figure on its drawing surface. The drill session
+// decides; each handler calls one of its operations and applies what it
+// returns to the controls.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -29,7 +35,9 @@ class Form1 : public QWidget {
     void Command3_Click();
     void Command5_Click();
 
-    const drill::DrillState& State() const { return state_; }
+    const drill::DrillState& State() const { return session_.State(); }
+    // True from the first question until the run ends.
+    bool QuestionOnScreen() const { return session_.QuestionOnScreen(); }
     const DrawingSurface& Surface() const { return surface_; }
 
   signals:
@@ -50,11 +58,14 @@ class Form1 : public QWidget {
     void CentreOnScreen();
 
     void NewQuestion();
-    void AskCurrent();
-    void AskVoltage();
-    void AskResistance();
-    void ShowQuestion(const drill::LaidOutQuestion& question);
-    void EndProgram();
+    void AskCurrent(const drill::QuestionShown& question);
+    void AskVoltage(const drill::QuestionShown& question);
+    void AskResistance(const drill::QuestionShown& question);
+    void ShowQuestion(const drill::QuestionShown& question);
+    void EndProgram(const drill::RunEnd& end);
+
+    // A control as the table created it.
+    template <typename Control> Control* Created(drill::ControlId id) const;
 
     // A quantity's label and the value box that lies over its blank run.
     struct QuantityPair {
@@ -63,34 +74,21 @@ class Form1 : public QWidget {
     };
     const QuantityPair& PairOf(drill::Quantity quantity) const;
 
-    drill::RandomSource& random_;
-    const drill::Clock& clock_;
-    drill::DrillState state_;
+    drill::Session session_;
     DrawingSurface surface_;
     bool activated_ = false;
     bool ended_ = false;
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
+    // Every control in the order of the table.
+    std::array<QWidget*, drill::control_table::kControlCount> controls_{};
+    std::array<QuantityPair, drill::kPairedQuantities.size()> pairs_{};
+    accessibility::CircuitFigure* figure_ = nullptr;
+
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
     QLabel* Label10 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text6 = nullptr;
     QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLineEdit* Text11 = nullptr;
     QLineEdit* Text12 = nullptr;
-    std::array<QuantityPair, drill::kPairedQuantities.size()> pairs_{};
-
     ControlArray<QLineEdit, 1, 10> Text1;
     ControlArray<QLineEdit, 1, 10> Text2;
     QPushButton* Command1 = nullptr;

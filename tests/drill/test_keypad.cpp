@@ -1,4 +1,4 @@
-// The keypad: what each press does to the entry, and the grid of its keys.
+// The keypad: what each press does to the entry.
 
 #include "exact.h"
 #include "keypad.h"
@@ -29,8 +29,6 @@ class TestKeypad : public QObject {
     void pressesComposeTheEntry();
     void otherIndexLeavesTheEntry_data();
     void otherIndexLeavesTheEntry();
-    void keysFormTheGrid_data();
-    void keysFormTheGrid();
 };
 
 void TestKeypad::eachDigitAppendsBlankAndDigit_data() {
@@ -99,37 +97,6 @@ void TestKeypad::otherIndexLeavesTheEntry() {
 
     QCOMPARE(Press(" 1 2", index), " 1 2");
     QCOMPARE(Press("", index), "");
-}
-
-// The digits 1 to 9 sit like a calculator's, at row (9 - d) / 3 and column
-// (d - 1) % 3; the bottom row holds 0, the point and clear.
-void TestKeypad::keysFormTheGrid_data() {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-
-    const char* const digitCaptions[] = {"０", "１", "２", "３", "４",
-                                         "５", "６", "７", "８", "９"};
-    for (int digit = 1; digit <= 9; ++digit) {
-        QTest::addRow("digit %d", digit)
-            << digit << digitCaptions[digit] << (9 - digit) / 3 << (digit - 1) % 3;
-    }
-    QTest::newRow("digit 0") << 0 << digitCaptions[0] << 3 << 0;
-    QTest::newRow("point") << kPoint << "・" << 3 << 1;
-    QTest::newRow("clear") << kClear << "クリア" << 3 << 2;
-}
-
-void TestKeypad::keysFormTheGrid() {
-    QFETCH(int, index);
-    QFETCH(QString, caption);
-    QFETCH(int, row);
-    QFETCH(int, column);
-
-    const drill::KeypadKey& key = drill::KeyOf(index);
-    QCOMPARE(QString::fromUtf8(key.caption), caption);
-    QCOMPARE(key.row, row);
-    QCOMPARE(key.column, column);
 }
 
 QTEST_GUILESS_MAIN(TestKeypad)

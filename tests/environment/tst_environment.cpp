@@ -91,7 +91,7 @@ void EnvironmentTest::init() {
     form_ = std::make_unique<Form1>(*random_, *clock_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY(form_->State().Kind != 0);
+    QTRY_VERIFY(form_->QuestionOnScreen());
 }
 
 void EnvironmentTest::cleanup() {

@@ -1,6 +1,6 @@
 #include "monkey.h"
 
-#include "circuit_figure.h"
+#include "figure_drawing.h"
 #include "form1.h"
 #include "layout.h"
 #include "monkey_texts.h"
@@ -437,7 +437,7 @@ void Monkey::HideAndShow() {
     QCoreApplication::processEvents();
     Settle(QStringLiteral("show"));
     const QImage picture = form_->grab().toImage();
-    const QRgb cyan = circuit_figure::kLightCyan.rgb();
+    const QRgb cyan = figure_drawing::kLightCyan.rgb();
     for (const QPoint wire : {QPoint(52, 200), QPoint(552, 200)}) {
         if (picture.rect().contains(wire) && picture.pixel(wire) != cyan) {
             Fail(QStringLiteral("the figure is not painted at (%1, %2)")

@@ -3,7 +3,7 @@
 // circuit figure and the text are drawn at the screen's own resolution
 // rather than drawn at one device pixel per window pixel and enlarged.
 
-#include "control_table.h"
+#include "control_factory.h"
 #include "form1.h"
 #include "scripted.h"
 
@@ -82,7 +82,7 @@ class ScalingTest : public QObject {
         QCOMPARE(form_->devicePixelRatio(), factor_);
         QCOMPARE(grabbed_.devicePixelRatio(), factor_);
         QCOMPARE(grabbed_.size(),
-                 OnDevice(QRect(QPoint(), control_table::kClientSize), factor_).size());
+                 OnDevice(QRect(QPoint(), control_factory::kClientSize), factor_).size());
     }
 
     // A line across a part of the figure, in window pixels, and the run of

@@ -2,7 +2,7 @@
 // pixels thick where the six passes lie side by side, nothing between the
 // plates of the cell, nothing outside the figure, and no control over it.
 
-#include "circuit_figure.h"
+#include "figure_drawing.h"
 #include "figure_pixels.h"
 #include "form_harness.h"
 
@@ -138,8 +138,8 @@ void FigurePixelsTest::drawingTwiceChangesNoPixel() {
     const QImage surfaceOnce = SurfaceImage(harness.form.Surface());
 
     DrawingSurface twice;
-    circuit_figure::Draw(twice);
-    circuit_figure::Draw(twice);
+    figure_drawing::Draw(twice);
+    figure_drawing::Draw(twice);
     QCOMPARE(SurfaceImage(twice), surfaceOnce);
 
     // The window's own activation drawn a second time: same question script,
@@ -154,7 +154,7 @@ void FigurePixelsTest::drawingTwiceChangesNoPixel() {
 
 void FigurePixelsTest::clsEmptiesTheSurface() {
     DrawingSurface surface;
-    circuit_figure::Draw(surface);
+    figure_drawing::Draw(surface);
     QVERIFY(CountPixels(SurfaceImage(surface), QRect(0, 0, 792, 573)).lit > 0);
     surface.Cls();
     QVERIFY(surface.IsEmpty());
