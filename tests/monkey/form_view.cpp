@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 template <typename Control> Control* Find(const Form1& form, const QString& name) {
@@ -66,4 +68,10 @@ FormView::FormView(const Form1& form) {
           static_cast<QObject*>(nextButton)}) {
         note(control);
     }
+}
+
+bool FormView::IsPairControl(const QObject* control) const {
+    return std::any_of(pairs.begin(), pairs.end(), [control](const Pair& pair) {
+        return pair.label == control || pair.box == control;
+    });
 }

@@ -29,6 +29,7 @@ by its id (its process group) when the run ends, however it ends.
 from __future__ import annotations
 
 import contextlib
+import datetime
 import fcntl
 import os
 import re
@@ -120,6 +121,12 @@ def _wait_until(condition: Callable[[], bool], seconds: float,
         if time.monotonic() >= deadline:
             return False
         time.sleep(step)
+
+
+def _time_of_day() -> float:
+    """Now, in seconds since midnight, as Orca stamps its log."""
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
 
 
 def other_orcas() -> list[int]:
@@ -246,22 +253,19 @@ class Desktop:
         _wait_until(heard, seconds)
         return found[0] if found else None
 
-    def settle(self, quiet_seconds: float = 1.5, limit: float = 20.0) -> None:
-        """Waits until Orca has said nothing new for a while and the last
-        utterance has had time to be spoken."""
+    def settle(self, quiet_seconds: float = 1.0, limit: float = 30.0) -> None:
+        """Waits until Orca has said nothing new for a while and all it said
+        has had time to be spoken."""
         deadline = time.monotonic() + limit
         last = -1
         quiet_since = time.monotonic()
         while time.monotonic() < deadline:
             utterances = self.speech()
-            count = len(utterances)
-            if count != last:
-                last = count
+            if len(utterances) != last:
+                last = len(utterances)
                 quiet_since = time.monotonic()
-                needed = quiet_seconds
-                if utterances:
-                    needed = max(needed, utterances[-1].speaking_seconds())
-            elif time.monotonic() - quiet_since >= needed:
+            elif time.monotonic() - quiet_since >= quiet_seconds and (
+                    not utterances or _time_of_day() >= utterances[-1].end):
                 return
             time.sleep(0.1)
 

@@ -31,20 +31,31 @@ class ReadSpeech(unittest.TestCase):
 
     def test_cut_by_interruption_before_spoken_whole(self):
         cases = [
-            # (text, cut): an interruption after it, sooner than it takes to
-            # speak, cuts it; one long after, or one before it, does not.
-            # 17 characters take 2.4 s; the key 2 s later cut them.
-            ("オームの法則（直列） フレーム.", True),
+            # (text, cut): an interruption before the utterance has been
+            # spoken, behind those queued before it, cuts it; one after it
+            # has been spoken, or one before it was said, does not.
             ("Screen reader on.", False),
+            # Queued behind the 2.4 s of "Screen reader on.", it had begun
+            # only 0.1 s before the key that cut it.
+            ("オームの法則（直列） フレーム.", True),
+            ("tab ", False),
+            ("０ プッシュボタン.", False),
+            # Queued behind the button, not yet spoken when the window closed.
+            ("通知 不正解、正解は 0.7", True),
             # The window closed 0.1 s after the final score.
             ("終了。得点 70 点", True),
-            ("tab ", False),
             ("it's a quote", False),
         ]
         utterances = {u.text: u for u in read_speech(LOG)}
         for text, cut in cases:
             with self.subTest(text=text):
                 self.assertEqual(utterances[text].cut, cut)
+
+    def test_utterances_are_spoken_one_after_another(self):
+        utterances = {u.text: u for u in read_speech(LOG)}
+        self.assertEqual(utterances["０ プッシュボタン."].start, utterances["tab "].end)
+        # After an interruption the next utterance is spoken at once.
+        self.assertEqual(utterances["tab "].start, utterances["tab "].at)
 
     def test_unstamped_line_takes_the_time_before_it(self):
         utterances = {u.text: u for u in read_speech(LOG)}
