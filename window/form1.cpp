@@ -265,7 +265,7 @@ void Form1::EndProgram(const drill::RunEnd& end) {
     announcement_->Announce(Text(end.announcement));
     if (QAccessible::isActive()) {
         lingering_ = true;
-        QTimer::singleShot(kFinalWordsMilliseconds, this, &Form1::Leave);
+        QTimer::singleShot(kFinalWordsMilliseconds, Qt::PreciseTimer, this, &Form1::Leave);
         return;
     }
     Leave();

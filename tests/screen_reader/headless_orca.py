@@ -57,6 +57,13 @@ START_SECONDS = 30
 ATTACH_SECONDS = 10
 
 
+# Orca logs each key it takes in; a key is taken in once its release is.
+_KEY_RELEASED = "^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT"
+# How long Orca may take to take in a key, and the pause before the next.
+KEY_SECONDS = 5
+KEY_PAUSE_SECONDS = 0.3
+
+
 class SetUpError(RuntimeError):
     """The headless desktop could not be built."""
 
@@ -272,9 +279,22 @@ class Desktop:
     # -- acting as the pupil ----------------------------------------------
 
     def key(self, *keys: str) -> None:
-        """Presses keys in the focused window, as xdotool names them."""
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "120",
-                        *keys], env=self.env, check=True)
+        """Presses keys in the focused window, as xdotool names them
+        ("Tab", "shift+Tab"), one after another as a pupil who listens does:
+        each once Orca has taken in the one before. (Pressed faster, Orca
+        may take in a key only after it has begun to speak of the focus the
+        key moved, and then cuts itself off.) Keys given together, blank
+        between ("Insert+KP_Enter Insert+KP_Enter"), are pressed in quick
+        succession, as a double press."""
+        for key in keys:
+            released = self.log_text().count(_KEY_RELEASED)
+            together = key.split()
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "80",
+                            *together], env=self.env, check=True)
+            presses = sum(len(chord.split("+")) for chord in together)
+            _wait_until(lambda: self.log_text().count(_KEY_RELEASED) >= released + presses,
+                        KEY_SECONDS, 0.05)
+            time.sleep(KEY_PAUSE_SECONDS)
 
 
 class HeadlessOrca:
