@@ -3,9 +3,11 @@ who cannot see plays it: what Orca speaks, and that it is heard whole.
 
 The drill runs on two scripted questions. Question 1 asks for R1 from E1 and
 I; it is answered wrong through the keypad, then right by typing into the
-entry. The next button brings question 2, whose standing the pupil asks of
-Orca's status-bar command; the score is read by tabbing to it, and the exit
-button ends the drill with the final score.
+entry. The next button brings question 2, whose givens R2 and E2 question 1
+did not show: the pupil reviews the window line by line with Orca's flat
+review and asks the standing of the run of its status-bar command. The
+score is read by tabbing to it, and the exit button ends the drill with the
+final score.
 
     python3 orca_drill_test.py PATH/TO/scripted_drill
 """
@@ -23,8 +25,8 @@ from orca_speech import Utterance
 WINDOW_NAME = "オームの法則"
 
 # Resistance, pattern 4: R1 = 60 and R2 = 90 at 0.2 A, so E1 = 12; R1 asked.
-# Current, pattern 1: R1 = 30 and E1 = 15 given; I = 0.5 asked.
-QUESTIONS = ["3,60,90,2,4", "1,30,60,5,1"]
+# Current, pattern 3: R2 = 60 and E2 = 30 given; I = 0.5 asked.
+QUESTIONS = ["3,60,90,2,4", "1,30,60,5,3"]
 
 
 @dataclass
@@ -64,7 +66,13 @@ STEPS = [
     Step("a right answer is judged, with the score", ["space"], ["正解。得点 10 点"]),
     Step("to the next button", tabs(2), ["次の問題"]),
     Step("question 2 is announced", ["space"],
-         ["第2問　電流を求めよう。Ｒ１ 30 Ω、Ｅ１ 15 Ｖ。Ｉを求めよう"]),
+         ["第2問　電流を求めよう。Ｒ２ 60 Ω、Ｅ２ 30 Ｖ。Ｉを求めよう"]),
+    # Flat review, line by line from the top: the banner's line, then the
+    # row of E1 and E2, …, the row of R1 and R2.
+    Step("flat review from the top", ["Insert+KP_Home"], ["電流を求めよう"]),
+    Step("flat review, the row of E2", ["KP_Page_Up"], ["Ｅ２＝　　　Ｖ 30"]),
+    Step("flat review, three lines on", ["KP_Page_Up"] * 3),
+    Step("flat review, the row of R2", ["KP_Page_Up"], ["Ｒ２＝　　　Ω 60"]),
     Step("the status bar on request", ["Insert+KP_Enter Insert+KP_Enter"],
          ["第2問　得点 10 点"]),
     Step("the score is read whole", tabs(1), ["10"]),

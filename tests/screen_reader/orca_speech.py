@@ -18,8 +18,9 @@ from dataclasses import dataclass
 SECONDS_PER_CHARACTER = 0.14
 
 _TIMESTAMP = r"(\d\d):(\d\d):(\d\d)\.(\d+)"
-# The text is followed by the voice, "{...}" or " ACSS...", or by nothing.
-_SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?:\{.*\}|\s.*)?$")
+# The text is followed by the voice, "{...}", "[{...}]" or " ACSS...", or by
+# nothing.
+_SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*?)'(?:\{.*\}|\[.*\]|\s.*)?$")
 _STAMPED = re.compile(r"^" + _TIMESTAMP + r" - (.*)$")
 _INTERRUPT = "Interrupting presentation"
 

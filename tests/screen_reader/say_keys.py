@@ -1,7 +1,10 @@
 """By hand: starts a program under a headless Orca, presses keys in it and
 prints what Orca said to each, e.g.
 
-    python3 say_keys.py --window-name NAME PROGRAM Tab Tab space
+    python3 say_keys.py --window-name NAME [--arg ARG ...] PROGRAM Tab Tab space
+
+Keys are xdotool's names; keys joined by a blank ("KP_Add KP_Add") are
+pressed as a double press.
 """
 
 from __future__ import annotations
@@ -45,12 +48,14 @@ def main(argv: Sequence[str]) -> int:
         description="Starts PROGRAM under a headless Orca, presses KEYs and "
                     "prints what Orca said to each.")
     parser.add_argument("--window-name", required=True)
+    parser.add_argument("--arg", action="append", default=[],
+                        help="an argument for PROGRAM (repeat for more)")
     parser.add_argument("program")
     parser.add_argument("keys", nargs="*")
     args = parser.parse_args(argv)
 
     def scenario(run_dir: Path) -> int:
-        orca = HeadlessOrca(run_dir, [args.program], args.window_name)
+        orca = HeadlessOrca(run_dir, [args.program, *args.arg], args.window_name)
         with orca.running() as desktop:
             opening = desktop.speech()
             said = transcript(desktop, args.keys)

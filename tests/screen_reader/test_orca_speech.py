@@ -18,6 +18,7 @@ SPEECH OUTPUT: '通知 不正解、正解は 0.7'
 19:17:34.000000 - SPEECH OUTPUT: '終了。得点 70 点'{'established': False}
 19:17:34.100000 - DEFAULT: Interrupting presentation
 19:17:40.000000 - SPEECH OUTPUT: 'it's a quote' {'established': False}
+20:10:08.313658 - SPEECH OUTPUT: 'Ｅ１＝　　　Ｖ 12'[{'established': False}]
 """
 
 
@@ -27,7 +28,7 @@ class ReadSpeech(unittest.TestCase):
             [u.text for u in read_speech(LOG)],
             ["Screen reader on.", "オームの法則（直列） フレーム.", "tab ",
              "０ プッシュボタン.", "通知 不正解、正解は 0.7", "終了。得点 70 点",
-             "it's a quote"])
+             "it's a quote", "Ｅ１＝　　　Ｖ 12"])
 
     def test_cut_by_interruption_before_spoken_whole(self):
         cases = [
