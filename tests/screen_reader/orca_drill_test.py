@@ -56,7 +56,9 @@ STEPS = [
     Step("back to ０", tabs(5, back=True), ["０"]),
     Step("０ pressed", ["space"]),
     Step("to the enter button", tabs(12), ["入力"]),
-    Step("the entry is read whole", tabs(1), [" 1 5 0"]),
+    # Tabbed to, the entry's text is read and then said selected, each time
+    # whole: a text box that loses its last character says " 1 5  selected".
+    Step("the entry is read whole", tabs(1), [" 1 5 0 selected"]),
     Step("back to the enter button", tabs(1, back=True), ["入力"]),
     Step("a wrong answer is judged, with the correct value", ["space"],
          ["不正解、正解は 60"]),
@@ -75,7 +77,7 @@ STEPS = [
     Step("flat review, the row of R2", ["KP_Page_Up"], ["Ｒ２＝　　　Ω 60"]),
     Step("the status bar on request", ["Insert+KP_Enter Insert+KP_Enter"],
          ["第2問　得点 10 点"]),
-    Step("the score is read whole", tabs(1), ["10"]),
+    Step("the score is read whole", tabs(1), ["10 selected"]),
     Step("to the exit button", tabs(1), ["終了"]),
     Step("the end, with the final score", ["space"], ["終了。得点 10 点"]),
 ]
