@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench package screenshot format clean
+.PHONY: deps configure build run test bench package screenshot format clean web web-serve
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,19 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHM_DRILL_BENCH=ON $(CMAKE_FLAGS)
 	cmake --build $(BENCH_BUILD_DIR) --target bench_programs
 	@bash bench/run.sh $(BENCH_BUILD_DIR)
+
+# The web page: the drill compiled by em++ in $(WASM_BUILD_DIR), the page's
+# static files in $(WEB_BUILD_DIR) (index.html at its root), ready to be
+# copied to any static web host. make web-serve serves them on 127.0.0.1.
+WASM_BUILD_DIR ?= build-wasm
+WEB_BUILD_DIR ?= build-web
+WEB_PORT ?= 8000
+
+web: deps
+	@bash web/build.sh $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)
+
+web-serve: web
+	@node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)
 
 # The Debian package, $(BUILD_DIR)/ohm-drill_<version>_<arch>.deb.
 package: build
@@ -76,4 +89,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)

@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "number_text.h"
 #include "random_source.h"
+#include "scripted.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -18,12 +19,6 @@
 // is run again, so the question number stays within 1 to 10.
 class FormDriver {
   public:
-    // A fixed clock: the seconds of the time of day only seed the draws.
-    class NoonClock final : public drill::Clock {
-      public:
-        std::string TimeOfDay() const override { return "12:00:00"; }
-    };
-
     FormDriver() : random_(20260101), form_(random_, clock_) {
         form_.show();
         // Form_Activate is queued after the first show.
@@ -67,6 +62,7 @@ class FormDriver {
 
   private:
     drill::MixingRandom random_;
-    NoonClock clock_;
+    // A fixed clock: the seconds of the time of day only seed the draws.
+    FixedClock clock_{"12:00:00"};
     Form1 form_;
 };

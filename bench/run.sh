@@ -22,30 +22,16 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 # One virtual X server for all X runs, on a display number it picks itself.
-xvfb_pid=
-stop_xvfb() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-}
+source "$(dirname "$0")/../scripts/lib/virtual-display.sh"
 clean_up() {
-  stop_xvfb
+  stop_virtual_display
   if [ -n "$own_runtime_dir" ]; then
     rm -rf "$own_runtime_dir"
   fi
 }
 trap clean_up EXIT
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$logs/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
-x_display=:$(head -n1 "$display_file")
-rm -f "$display_file"
+start_virtual_display 1280x1024x24
+x_display=$DISPLAY
 
 echo "start-up under Xvfb ($runs runs of each) ..." >&2
 env DISPLAY="$x_display" QT_QPA_PLATFORM=xcb \
@@ -64,8 +50,7 @@ env DISPLAY="$x_display" QT_QPA_PLATFORM=xcb \
 env DISPLAY="$x_display" QT_QPA_PLATFORM=xcb \
   "$bin/startup_compare" "drill's first question against one label, Xvfb" "$runs" "$drill" \
   "$bin/bare_text_window" "window with one label" - >>"$rows" 2>"$logs/startup-text-drill.log"
-stop_xvfb
-xvfb_pid=
+stop_virtual_display
 
 echo "handlers ..." >&2
 "$bin/handlers_bench" --benchmark_color=false >>"$rows" 2>"$logs/handlers.log"
@@ -73,6 +58,12 @@ echo "reading entries ..." >&2
 "$bin/entry_reading_bench" --benchmark_color=false >>"$rows" 2>"$logs/entry-reading.log"
 echo "endurance, 100,000 questions ..." >&2
 "$bin/endurance" >>"$rows" 2>"$logs/endurance.log"
+
+# The web page, built by em++ into the bench's build tree, in headless
+# chromium: loads with a cold and a warm cache, clicks to paint, bytes.
+echo "the web page: build ..." >&2
+bash "$(dirname "$0")/../web/build.sh" "$build/web-wasm" "$build/web-page" >"$logs/web-build.log" 2>&1
+node "$(dirname "$0")/web/page_bench.mjs" "$build/web-page" "$runs" >>"$rows" 2>"$logs/web-page.log"
 
 # The table, in Markdown.
 echo

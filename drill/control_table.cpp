@@ -127,11 +127,14 @@ std::vector<ControlSpec> Build() {
         ValueBox(Text8, {400, 136, 57, 25}, "ｒ２"),
         ValueBox(Text10, {304, 232, 57, 25}, "e"),
         ValueBox(Text6, {96, 264, 57, 28}, ""),
+        // The score can take the focus and be read, but only a correct answer
+        // changes it.
         {.kind = Kind::TextBox,
          .id = {Text12},
          .geometry = {640, 64, 81, 33},
          .font = kScore,
          .alignment = Alignment::Centre,
+         .readOnly = true,
          .spokenName = "得点"},
         {.kind = Kind::TextBox,
          .id = {Text7},
@@ -197,6 +200,18 @@ std::size_t RowOf(ControlId control) {
         }
     }
     return rows.size();
+}
+
+const std::vector<ControlId>& TabOrder() {
+    static const std::vector<ControlId> order = [] {
+        std::vector<ControlId> ids{{Command1}};
+        for (int index = 0; index < kKeyCount; ++index) {
+            ids.push_back({Command2, index});
+        }
+        ids.insert(ids.end(), {{Command3}, {Text7}, {Command5}, {Text12}});
+        return ids;
+    }();
+    return order;
 }
 
 Point ProgressCellPlace(int i) {

@@ -54,6 +54,8 @@ struct ControlSpec {
     Colour fore = Colour::Default;
     Alignment alignment = Alignment::Left;
     bool enabled = true;
+    // A text box that takes the focus and can be read but not typed into.
+    bool readOnly = false;
     bool visible = true;
     bool bordered = false; // labels only: a fixed single border
     // What a screen reader calls the control where its caption or text does
@@ -68,6 +70,11 @@ inline constexpr std::size_t kControlCount = 54;
 
 // The row of a control in Controls().
 std::size_t RowOf(ControlId control);
+
+// The order in which the Tab key moves the focus, from the last back to the
+// first: exit, the keypad in index order, enter, the entry, next, the score.
+// The focus starts on the first.
+const std::vector<ControlId>& TabOrder();
 
 // The client area and the font of the window itself.
 inline constexpr int kClientWidth = 792;

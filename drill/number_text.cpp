@@ -1,5 +1,9 @@
 #include "number_text.h"
 
+#include "decimal_digits.h"
+
+#include <fast_float/fast_float.h>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -129,11 +133,15 @@ double ReadLeadingNumber(std::string_view text) {
         return 0;
     }
 
+    // One correctly rounded reading on every build, whatever its standard
+    // library offers. A number beyond a double reads as infinity and one too
+    // small to tell from zero as 0: fast_float 3 gives these values itself;
+    // later versions report result_out_of_range, and its integer digits tell
+    // which of the two it is.
     double magnitude = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                              magnitude, std::chars_format::fixed);
+    const auto [end, error] = fast_float::from_chars(number.data(), number.data() + number.size(),
+                                                     magnitude, fast_float::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
-        // Too large for a double, or too small to be told from zero.
         constexpr std::size_t kMaxIntegerDigits = std::numeric_limits<double>::max_exponent10 + 1;
         magnitude = integerDigitsAfterLeadingZeros >= kMaxIntegerDigits
                         ? std::numeric_limits<double>::infinity()
@@ -161,18 +169,9 @@ std::string PlainNumberText(float value) {
     if (std::isinf(value)) {
         return value < 0 ? "-Infinity" : "Infinity";
     }
-    // Seven significant digits of the value as d.dddddde±x, then the point
-    // moved to where the exponent puts it.
-    char scientific[32];
-    const auto result = std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
-                                      std::chars_format::scientific, 6);
-    const std::string_view text(scientific, result.ptr - scientific);
-    const std::size_t e = text.find('e');
-    std::string digits(text.substr(0, 1));
-    digits += text.substr(2, e - 2);
-    int exponent = 0;
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    exponent);
+    // Seven significant digits of the value, then the point moved to where
+    // the power of ten of the first digit puts it.
+    const auto [digits, exponent] = SignificantDigitsOf(std::fabs(value));
 
     std::string integerPart;
     std::string fraction;

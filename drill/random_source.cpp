@@ -1,8 +1,8 @@
 #include "random_source.h"
 
+#include "bit_cast.h"
 #include "number_text.h"
 
-#include <bit>
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -39,7 +39,7 @@ double MixingRandom::Next() {
 }
 
 void MixingRandom::Reseed(double seed) {
-    state_ = Mix(state_ ^ Mix(std::bit_cast<std::uint64_t>(seed) + kGoldenGamma));
+    state_ = Mix(state_ ^ Mix(BitCast<std::uint64_t>(seed) + kGoldenGamma));
 }
 
 std::string SystemClock::TimeOfDay() const {

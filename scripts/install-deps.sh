@@ -5,8 +5,11 @@
 set -euo pipefail
 
 packages=(
-  # build
-  g++ make cmake ninja-build pkg-config clang-format
+  # build; fast_float reads numbers in the drill on every compiler
+  g++ make cmake ninja-build pkg-config clang-format libfast-float-dev
+  # the drill built for the browser (em++), checked under Node against the
+  # native build
+  emscripten
   # the toolkit and its platform plugins (xcb, offscreen)
   qt6-base-dev qt6-qpa-plugins libgl-dev
   # the toolkit's platform layer, through which the tests switch accessibility on
@@ -29,10 +32,22 @@ packages=(
   # the environment tests: tracing the files and sockets the drill opens, and
   # the Japanese and decimal-comma locales it is run in
   strace locales
+  # the web page: its fonts cut from the IPA gothic faces to WOFF2, and the
+  # browser its tests drive
+  fonttools python3-fonttools python3-brotli chromium
 )
 
 # The locales the environment tests run the drill in, besides C.
 locales=(ja_JP.UTF-8 de_DE.UTF-8)
+
+# Node runs em++ itself and the drill's browser build in the tests, and npm
+# installs the web page's test tools. Debian's nodejs and npm only where no
+# node or npm is installed: another Node package would conflict with them.
+if ! command -v node >/dev/null 2>&1; then
+  packages+=(nodejs npm)
+elif ! command -v npm >/dev/null 2>&1; then
+  packages+=(npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -71,4 +86,14 @@ if [ ${#missing_locales[@]} -ne 0 ]; then
     fi
   done
   $sudo locale-gen || echo "could not generate ${missing_locales[*]}; their tests will skip"
+fi
+
+# The web page's test tools (playwright-core, which drives the installed
+# chromium and downloads no browser, and axe-core), as pinned in
+# package-lock.json; installed again only when the lock file changed.
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ ! -f "$root/node_modules/.package-lock.json" ] ||
+  [ "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]; then
+  echo "installing the web page's test tools (npm ci)"
+  (cd "$root" && npm ci --no-audit --no-fund)
 fi

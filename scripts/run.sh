@@ -10,5 +10,8 @@ fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
 fi
-echo "No display found: opening the drill on a virtual X display (Xvfb); Ctrl+C ends it." >&2
-exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$program"
+source "$(dirname "$0")/lib/virtual-display.sh"
+start_virtual_display
+trap stop_virtual_display EXIT
+echo "No display found: the drill is open on the virtual X display $DISPLAY (Xvfb); Ctrl+C ends it." >&2
+"$program"

@@ -130,6 +130,7 @@ QWidget* CreateTextBox(const ControlSpec& row, QWidget* parent) {
     box->setMaxLength(INT_MAX);
     box->setAlignment(AlignmentOf(row.alignment));
     box->setText(QString::fromStdString(row.text));
+    box->setReadOnly(row.readOnly);
     if (!row.enabled) {
         // The given values, the question numbers and the marks are read at a
         // glance: a disabled box keeps the platform's greyed ground but shows

@@ -48,7 +48,7 @@ Form1::Form1(drill::RandomSource& random, const drill::Clock& clock, QWidget* pa
     SetTabOrder();
     Form_Load();
     CentreOnScreen();
-    Command1->setFocus();
+    Created<QWidget>(drill::control_table::TabOrder().front())->setFocus();
 }
 
 template <typename Control> Control* Form1::Created(ControlId id) const {
@@ -81,10 +81,6 @@ void Form1::CreateControls() {
         TextBox* box = Created<TextBox>({pair.box});
         pairs_.at(drill::PairIndex(quantity)) = {label, box, label->pos(), box->pos()};
     }
-
-    // The score can take the focus and be read, but only a correct answer
-    // changes it.
-    Text12->setReadOnly(true);
 }
 
 void Form1::DescribeForScreenReaders() {
@@ -108,14 +104,9 @@ void Form1::BindHandlers() {
 }
 
 void Form1::SetTabOrder() {
-    // Exit, the keypad in index order, enter, the entry, next, the score.
-    QList<QWidget*> order{Command1};
-    for (int index = Command2.first; index <= Command2.last; ++index) {
-        order.append(Command2(index));
-    }
-    order << Command3 << Text7 << Command5 << Text12;
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+    const std::vector<ControlId>& order = drill::control_table::TabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(Created<QWidget>(order[i - 1]), Created<QWidget>(order[i]));
     }
 }
 

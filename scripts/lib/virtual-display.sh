@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Running the drill's window on a virtual X display (Xvfb), for checks and
 # screenshots on a machine without a desktop. Source this file, then:
-#   start_virtual_display          starts Xvfb on a free display and exports DISPLAY
+#   start_virtual_display [SCREEN] starts Xvfb on a free display and exports DISPLAY;
+#                                  SCREEN is its size and depth, 1024x768x24 unless given
 #   wait_for_window CLASS SECONDS  prints the id of the top-level window of WM_CLASS
 #                                  CLASS once it is viewable; fails after SECONDS
 #   stop_virtual_display           stops the Xvfb started here (safe to call twice)
@@ -10,9 +11,10 @@ virtual_display_pid=
 virtual_display_dir=
 
 start_virtual_display() {
+    local screen=${1:-1024x768x24}
     virtual_display_dir=$(mktemp -d)
     # Xvfb picks a free display itself and writes its number to descriptor 3.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp \
         3>"$virtual_display_dir/display" 2>"$virtual_display_dir/log" &
     virtual_display_pid=$!
     local tries

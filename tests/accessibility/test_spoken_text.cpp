@@ -1,6 +1,6 @@
 #include "judging.h"
 #include "question.h"
-#include "scripted.h"
+#include "drawn_question.h"
 #include "spoken_text.h"
 
 #include <QTest>
@@ -11,15 +11,6 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The state after the drill draws the question that QuestionScript describes.
-drill::DrillState Drawn(int kind, int r1, int r2, int tenths, int pattern) {
-    drill::DrillState state;
-    ScriptedRandom random(QuestionScript(kind, r1, r2, tenths, pattern));
-    FixedClock clock;
-    drill::DrawQuestion(state, random, clock);
-    return state;
 }
 
 } // namespace
@@ -98,27 +89,27 @@ class SpokenTextTest : public QObject {
         QTest::addColumn<drill::DrillState>("state");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("current, given R1 and E1")
-            << Drawn(1, 30, 60, 5, 1)
+            << DrawnQuestion(1, 30, 60, 5, 1)
             << QStringLiteral("Ｒ１ 30 Ω、Ｅ１ 15 Ｖ、電流を求めよう（Ｉ）");
         QTest::newRow("current, given R2, E1 and E")
-            << Drawn(1, 30, 60, 5, 5)
+            << DrawnQuestion(1, 30, 60, 5, 5)
             << QStringLiteral("Ｒ２ 60 Ω、Ｅ１ 15 Ｖ、Ｅ 45 Ｖ、電流を求めよう（Ｉ）");
         QTest::newRow("voltage E1, current below one")
-            << Drawn(2, 30, 60, 5, 4)
+            << DrawnQuestion(2, 30, 60, 5, 4)
             << QStringLiteral("Ｒ２ 60 Ω、Ｉ 0.5 Ａ、Ｅ 45 Ｖ、電圧を求めよう（Ｅ１）");
         QTest::newRow("total voltage asked")
-            << Drawn(2, 30, 60, 5, 1)
+            << DrawnQuestion(2, 30, 60, 5, 1)
             << QStringLiteral("Ｅ１ 15 Ｖ、Ｅ２ 30 Ｖ、電圧を求めよう（全体の電圧Ｅ）");
         QTest::newRow("voltage, current of one ampere")
-            << Drawn(2, 20, 40, 10, 3)
+            << DrawnQuestion(2, 20, 40, 10, 3)
             << QStringLiteral("Ｒ１ 20 Ω、Ｒ２ 40 Ω、Ｉ 1 Ａ、電圧を求めよう（全体の電圧Ｅ）");
         QTest::newRow("total resistance asked")
-            << Drawn(3, 60, 90, 2, 1)
+            << DrawnQuestion(3, 60, 90, 2, 1)
             << QStringLiteral("Ｒ１ 60 Ω、Ｒ２ 90 Ω、抵抗を求めよう（全体の抵抗Ｒ）");
         QTest::newRow("total resistance from E, E1 and R1")
-            << Drawn(3, 60, 90, 2, 3)
+            << DrawnQuestion(3, 60, 90, 2, 3)
             << QStringLiteral("Ｅ 30 Ｖ、Ｅ１ 12 Ｖ、Ｒ１ 60 Ω、抵抗を求めよう（全体の抵抗Ｒ）");
-        QTest::newRow("R1 asked") << Drawn(3, 60, 90, 2, 4)
+        QTest::newRow("R1 asked") << DrawnQuestion(3, 60, 90, 2, 4)
                                   << QStringLiteral(
                                          "Ｅ１ 12 Ｖ、Ｉ 0.2 Ａ、抵抗を求めよう（Ｒ１）");
     }
@@ -129,7 +120,7 @@ class SpokenTextTest : public QObject {
     }
 
     void figureSaysCircuitThenQuestion() {
-        const drill::DrillState state = Drawn(1, 30, 60, 5, 1);
+        const drill::DrillState state = DrawnQuestion(1, 30, 60, 5, 1);
         QCOMPARE(Q(drill::FigureInWords(state)),
                  QStringLiteral("抵抗Ｒ１と抵抗Ｒ２を電池につないだ直列回路。"
                                 "Ｒ１ 30 Ω、Ｅ１ 15 Ｖ、電流を求めよう（Ｉ）"));

@@ -2,8 +2,7 @@
 // the names, values and roles of the controls, the circuit figure's
 // description, and the events that announce a judgement.
 
-#include "form1.h"
-#include "scripted.h"
+#include "form_harness.h"
 #include "spoken_text.h"
 
 #include <QAccessible>
@@ -70,31 +69,15 @@ QString Listing() {
 }
 
 // The real window on a scripted question, shown, with question 1 made.
-struct ShownForm {
-    explicit ShownForm(std::vector<double> script)
-        : random(std::move(script)), form(random, clock) {
-        form.show();
-        QCoreApplication::processEvents();
-    }
+struct ShownForm : FormHarness {
+    explicit ShownForm(std::vector<double> script) : FormHarness(std::move(script)) { Start(); }
+
     QAccessibleInterface* Interface(const QString& control) const {
         QObject* found = control == QLatin1String("Form1")
                              ? static_cast<QObject*>(const_cast<Form1*>(&form))
-                             : form.findChild<QObject*>(control);
+                             : FindControl<QObject>(form, control);
         return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
     }
-    void Click(const QString& button) const {
-        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
-    }
-    // Presses keypad digits and the point: "60" presses "６" then "０".
-    void Press(const char* keys) const {
-        for (const char* key = keys; *key != '\0'; ++key) {
-            Click(QStringLiteral("Command2(%1)").arg(*key == '.' ? 11 : *key - '0'));
-        }
-    }
-
-    ScriptedRandom random;
-    FixedClock clock;
-    Form1 form;
 };
 
 // Resistance, pattern 4: R1 = 60 and R2 = 90 at 0.2 A, R1 asked.

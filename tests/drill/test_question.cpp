@@ -55,7 +55,7 @@ struct Draws {
 };
 
 // What those draws give.
-struct Drawn {
+struct DrawnValues {
     double kind = 2;
     int r1 = 30;
     int r2 = 60;
@@ -63,7 +63,7 @@ struct Drawn {
     int pattern = 4;
 };
 
-void AddRow(const char* name, const Draws& draws, const Drawn& drawn) {
+void AddRow(const char* name, const Draws& draws, const DrawnValues& drawn) {
     QTest::newRow(name) << draws.kind << draws.r1 + draws.r2 + draws.current + draws.pattern
                         << drawn.kind << drawn.r1 << drawn.r2 << drawn.tenths << drawn.pattern;
 }

@@ -1,6 +1,7 @@
 #include "form_view.h"
 
 #include "form1.h"
+#include "form_harness.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,48 +11,34 @@
 
 namespace {
 
-template <typename Control> Control* Find(const Form1& form, const QString& name) {
-    return form.findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+template <typename Control> Control* Find(const Form1& form, const char* name) {
+    return FindControl<Control>(form, QString::fromLatin1(name));
 }
-
-QString Element(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+template <typename Control> Control* Find(const Form1& form, drill::ControlName array, int index) {
+    return FindControl<Control>(form, drill::ControlId{array, index});
 }
-
-// The label and value box of each quantity pair.
-struct PairName {
-    drill::Quantity quantity;
-    const char* label;
-    const char* box;
-};
-constexpr std::array<PairName, 6> kPairNames = {{
-    {drill::Quantity::R1, "Label2", "Text5"},
-    {drill::Quantity::R2, "Label5", "Text8"},
-    {drill::Quantity::E1, "Label4", "Text4"},
-    {drill::Quantity::E2, "Label6", "Text9"},
-    {drill::Quantity::E, "Label7", "Text10"},
-    {drill::Quantity::I, "Label3", "Text6"},
-}};
 
 } // namespace
 
 FormView::FormView(const Form1& form) {
     complete = true;
     const auto note = [this](const QObject* control) { complete = complete && control; };
-    for (std::size_t i = 0; i < kPairNames.size(); ++i) {
-        pairs[i] = {kPairNames[i].quantity, Find<QLabel>(form, kPairNames[i].label),
-                    Find<QLineEdit>(form, kPairNames[i].box)};
-        note(pairs[i].label);
-        note(pairs[i].box);
+    for (const drill::Quantity quantity : drill::kPairedQuantities) {
+        const drill::QuantityPair& names = *drill::FactsOf(quantity).pair;
+        Pair& pair = pairs.at(drill::PairIndex(quantity));
+        pair = {quantity, FindControl<QLabel>(form, drill::ControlId{names.label}),
+                FindControl<QLineEdit>(form, drill::ControlId{names.box})};
+        note(pair.label);
+        note(pair.box);
     }
     for (int i = 1; i <= 10; ++i) {
-        progressCells[i] = Find<QLineEdit>(form, Element("Text1", i));
-        markCells[i] = Find<QLineEdit>(form, Element("Text2", i));
+        progressCells[i] = Find<QLineEdit>(form, drill::ControlName::Text1, i);
+        markCells[i] = Find<QLineEdit>(form, drill::ControlName::Text2, i);
         note(progressCells[i]);
         note(markCells[i]);
     }
     for (int index = 0; index < 12; ++index) {
-        keypad[index] = Find<QPushButton>(form, Element("Command2", index));
+        keypad[index] = Find<QPushButton>(form, drill::ControlName::Command2, index);
         note(keypad[index]);
     }
     entry = Find<QLineEdit>(form, "Text7");

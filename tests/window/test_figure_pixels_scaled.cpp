@@ -112,4 +112,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "figure_pixels_scaled_test.moc"
+#include "test_figure_pixels_scaled.moc"

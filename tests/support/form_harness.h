@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls.h"
 #include "form1.h"
 #include "scripted.h"
 #include "seen_on_window.h"
@@ -15,14 +16,13 @@
 #include <utility>
 #include <vector>
 
-// The draws of several questions, one QuestionScript per question, in the
-// order the drill makes them.
-inline std::vector<double> Questions(std::initializer_list<std::vector<double>> questions) {
-    std::vector<double> script;
-    for (const std::vector<double>& question : questions) {
-        script.insert(script.end(), question.begin(), question.end());
-    }
-    return script;
+// A control of the window by its name as the window's code names it
+// ("Text7", "Command2(5)"), or null when there is none.
+template <typename Control> Control* FindControl(const QWidget& form, const QString& name) {
+    return form.findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+}
+template <typename Control> Control* FindControl(const QWidget& form, drill::ControlId id) {
+    return FindControl<Control>(form, QString::fromStdString(drill::NameOf(id)));
 }
 
 // The name of the control that has the keyboard focus.
@@ -48,7 +48,7 @@ class FormHarness {
     // "Command2(5)". A missing control ends the test program at once, since
     // every later step would read through it.
     template <typename Control> Control* Find(const QString& name) const {
-        auto* control = form.findChild<Control*>(name);
+        auto* control = FindControl<Control>(form, name);
         if (control == nullptr) {
             qFatal("Form1 has no control named %s", qPrintable(name));
         }

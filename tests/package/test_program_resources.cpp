@@ -3,6 +3,7 @@
 // window carries, and the desktop entry the program names as its own.
 
 #include "program_identity.h"
+#include "form_harness.h"
 #include "program_names.h"
 
 #include <QFile>
@@ -133,6 +134,7 @@ class ProgramResourcesTest : public QObject {
     void iconGroupImagesMatchTheirPixelArt_data();
     void iconGroupImagesMatchTheirPixelArt();
     void desktopEntryIsTheOneTheProgramNames();
+    void windowShowsTheNameAndVersionOfThePackage();
 };
 
 void ProgramResourcesTest::initTestCase() {
@@ -254,5 +256,22 @@ void ProgramResourcesTest::desktopEntryIsTheOneTheProgramNames() {
     QCOMPARE(value("StartupWMClass"), QCoreApplication::applicationName());
 }
 
+// The window's title and its credit line's version are the ones the package
+// and its desktop entry carry: all come from the program's one identity.
+void ProgramResourcesTest::windowShowsTheNameAndVersionOfThePackage() {
+    FormHarness harness;
+    const QString product = QString::fromUtf8(program_names::kProductName);
+    QCOMPARE(harness.form.windowTitle(), product);
+    QVERIFY2(harness.Box(QStringLiteral("Text11"))
+                 ->text()
+                 .endsWith(QStringLiteral("Ver. ") + QString::fromUtf8(program_names::kVersionText)),
+             qPrintable(harness.Box(QStringLiteral("Text11"))->text()));
+    const QString entry =
+        kPackagingDir + u'/' + QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    QCOMPARE(DesktopEntryValue(entry, QStringLiteral("Name")), product);
+    QCOMPARE(QCoreApplication::applicationVersion(),
+             QString::fromUtf8(program_names::kVersionText));
+}
+
 QTEST_MAIN(ProgramResourcesTest)
-#include "program_resources_test.moc"
+#include "test_program_resources.moc"

@@ -211,4 +211,4 @@ void FigurePixelsTest::figureOutlastsMinimisingAndCovering() {
 }
 
 QTEST_MAIN(FigurePixelsTest)
-#include "figure_pixels_test.moc"
+#include "test_figure_pixels.moc"

@@ -507,4 +507,4 @@ void DrillPlayTest::keyboardAlonePlaysAQuestion() {
 }
 
 QTEST_MAIN(DrillPlayTest)
-#include "drill_play_test.moc"
+#include "test_drill_play.moc"

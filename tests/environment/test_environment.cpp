@@ -5,10 +5,9 @@
 // decimal separator is a comma. In each the window opens, works and says
 // nothing beyond its own labels.
 
-#include "form1.h"
+#include "form_harness.h"
 #include "layout.h"
 #include "random_source.h"
-#include "scripted.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -44,10 +43,6 @@ QString SoughtText(const drill::DrillState& state) {
     return QString::number(static_cast<double>(value), 'g', 6);
 }
 
-QString Element(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
 } // namespace
 
 class EnvironmentTest : public QObject {
@@ -62,8 +57,8 @@ class EnvironmentTest : public QObject {
     void wholeDrill();
 
   private:
-    template <typename Control> Control* Find(const QString& name) const {
-        return form_->findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+    template <typename Control, typename Name> Control* Find(const Name& name) const {
+        return FindControl<Control>(*form_, name);
     }
     void Answer(const QString& value, Entry entry);
 
@@ -124,12 +119,13 @@ void EnvironmentTest::fontsAreInstalledFaces() {
 }
 
 void EnvironmentTest::Answer(const QString& value, Entry entry) {
-    auto* box = Find<QLineEdit>("Text7");
+    auto* box = Find<QLineEdit>(QStringLiteral("Text7"));
     switch (entry) {
     case Entry::Keypad:
         for (const QChar c : value) {
             QTest::mouseClick(
-                Find<QPushButton>(Element("Command2", c == u'.' ? 11 : c.digitValue())),
+                Find<QPushButton>(
+                    drill::ControlId{drill::ControlName::Command2, c == u'.' ? 11 : c.digitValue()}),
                 Qt::LeftButton);
         }
         break;
@@ -143,7 +139,7 @@ void EnvironmentTest::Answer(const QString& value, Entry entry) {
         break;
     }
     }
-    QTest::mouseClick(Find<QPushButton>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(QStringLiteral("Command3")), Qt::LeftButton);
 }
 
 void EnvironmentTest::wholeDrill_data() {
@@ -167,22 +163,22 @@ void EnvironmentTest::wholeDrill() {
         const QString answer =
             right ? sought : QString::number(static_cast<double>(sought.toDouble() + 1), 'g', 6);
         Answer(answer, static_cast<Entry>(entry));
-        QCOMPARE(Find<QLineEdit>(Element("Text2", question))->text(),
+        QCOMPARE(Find<QLineEdit>(drill::ControlId{drill::ControlName::Text2, question})->text(),
                  right ? QStringLiteral("○") : QStringLiteral("×"));
         if (!right) {
-            QCOMPARE(Find<QLabel>("Label9")->text(), QStringLiteral("正解は ") + sought);
+            QCOMPARE(Find<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("正解は ") + sought);
         }
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (const QWidget* window : windows) {
             QVERIFY2(window == form_.get() || !window->isVisible(),
                      qPrintable("another window opened: " + window->objectName()));
         }
-        QTest::mouseClick(Find<QPushButton>("Command5"), Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(QStringLiteral("Command5")), Qt::LeftButton);
     }
     QCOMPARE(ended.count(), 1);
-    QCOMPARE(Find<QLineEdit>("Text12")->text(),
+    QCOMPARE(Find<QLineEdit>(QStringLiteral("Text12"))->text(),
              right ? QStringLiteral("100") : QStringLiteral("0"));
 }
 
 QTEST_MAIN(EnvironmentTest)
-#include "tst_environment.moc"
+#include "test_environment.moc"

@@ -524,4 +524,4 @@ void WindowLayoutTest::entryBoxTakesPastedTextWhole() {
 }
 
 QTEST_MAIN(WindowLayoutTest)
-#include "window_layout_test.moc"
+#include "test_window_layout.moc"

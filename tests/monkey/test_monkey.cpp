@@ -60,4 +60,4 @@ void MonkeyTest::drills() {
 }
 
 QTEST_MAIN(MonkeyTest)
-#include "tst_monkey.moc"
+#include "test_monkey.moc"

@@ -1,0 +1,135 @@
+// Builds the client area from the drill's tables: the circuit figure, then
+// the fifty-four controls at their rectangles, with their captions, fonts,
+// colours and names as the drill gives them.
+
+const SVG = "http://www.w3.org/2000/svg";
+
+// The part each control plays in the page, by the names the window gives them.
+export const Controls = {
+  banner: "Label1",
+  title: "Label10",
+  scoreLabel: "Label8",
+  message: "Label9",
+  entry: "Text7",
+  score: "Text12",
+  exit: "Command1",
+  keypad: "Command2",
+  enter: "Command3",
+  next: "Command5",
+};
+
+export function byName(name) {
+  return document.getElementById(name);
+}
+
+// The figure as one SVG path of the drill's lines, each drawn one pixel wide
+// through the centres of its pixels, ends included.
+function createFigure(drill, facts) {
+  const svg = document.createElementNS(SVG, "svg");
+  svg.id = "Figure";
+  svg.setAttribute("width", facts.width);
+  svg.setAttribute("height", facts.height);
+  svg.setAttribute("viewBox", `0 0 ${facts.width} ${facts.height}`);
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", facts.figureDescription);
+  const path = document.createElementNS(SVG, "path");
+  path.setAttribute(
+    "d",
+    drill
+      .figure()
+      .map((l) => `M${l.fromX + 0.5} ${l.fromY + 0.5}L${l.toX + 0.5} ${l.toY + 0.5}`)
+      .join(""),
+  );
+  path.setAttribute("fill", "none");
+  path.setAttribute("stroke", `rgb(${facts.lineRed}, ${facts.lineGreen}, ${facts.lineBlue})`);
+  path.setAttribute("stroke-width", "1");
+  path.setAttribute("stroke-linecap", "square");
+  path.setAttribute("shape-rendering", "crispEdges");
+  svg.append(path);
+  return svg;
+}
+
+function element(row) {
+  if (row.kind === "Button") {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = row.text;
+    return button;
+  }
+  if (row.kind === "TextBox") {
+    const input = document.createElement("input");
+    input.type = "text";
+    input.value = row.text;
+    input.disabled = !row.enabled;
+    input.readOnly = row.readOnly;
+    input.autocomplete = "off";
+    input.spellcheck = false;
+    return input;
+  }
+  // The banner is the page's heading; every other label is plain text.
+  const label = document.createElement(row.name === Controls.banner ? "h1" : "div");
+  const blank = document.createElement("span");
+  blank.className = "blank-run";
+  blank.textContent = row.blankRun;
+  label.append(row.textBefore, blank, row.textAfter);
+  return label;
+}
+
+function createControl(row) {
+  const control = element(row);
+  control.id = row.name;
+  if (row.index >= 0) {
+    control.dataset.array = row.baseName;
+    control.dataset.index = row.index;
+  }
+  control.classList.add(
+    "control",
+    { Label: "label", TextBox: "text-box", Button: "button" }[row.kind],
+    `face-${row.face}`,
+    `align-${row.alignment}`,
+    `back-${row.back}`,
+    `fore-${row.fore}`,
+  );
+  if (row.bordered) {
+    control.classList.add("bordered");
+  }
+  Object.assign(control.style, {
+    left: `${row.x}px`,
+    top: `${row.y}px`,
+    width: `${row.width}px`,
+    height: `${row.height}px`,
+    fontSize: `${row.pixelSize}px`,
+    fontWeight: row.bold ? "bold" : "normal",
+  });
+  control.hidden = !row.visible;
+  if (row.spokenName) {
+    control.setAttribute("aria-label", row.spokenName);
+  }
+  return control;
+}
+
+// Creates the figure and every control in #Form1, as a new window would be.
+// Controls that take the focus come last, in the keyboard order of the
+// drill, so that Tab visits them in that order.
+export function buildForm(form, drill) {
+  const facts = drill.form();
+  form.replaceChildren(createFigure(drill, facts));
+  form.removeAttribute("data-run");
+  const rows = drill.controls();
+  const order = drill.tabOrder();
+  const created = new Map(rows.map((row) => [row.name, createControl(row)]));
+  for (const row of rows) {
+    if (!order.includes(row.name)) {
+      form.append(created.get(row.name));
+    }
+  }
+  for (const name of order) {
+    form.append(created.get(name));
+  }
+  for (const pair of drill.pairs()) {
+    created.get(pair.label).classList.add("pair-label");
+    created.get(pair.box).setAttribute("aria-label", pair.boxName);
+  }
+  created.get(Controls.scoreLabel).classList.add("score-label");
+  return facts;
+}

@@ -1,0 +1,125 @@
+// Lists what the web page can show, as JSON on standard output: the title
+// and short name of the page, and for each of the two faces every character
+// that a control in that face can show. The page's fonts are cut down to
+// these characters at build time. Every text comes from the drill itself: the
+// control table, and a session played through all fifteen question layouts
+// with a wrong and a right answer and to the end of the run.
+#include "control_table.h"
+#include "flow.h"
+#include "identity.h"
+#include "judging.h"
+#include "random_source.h"
+#include "scripted_random.h"
+#include "session.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace drill;
+namespace table = drill::control_table;
+
+// What the pupil may type into the entry box and the drill reads: digits,
+// points, signs and blanks, half-width and full-width. Other typed
+// characters are shown in the device's own font.
+constexpr std::string_view kEntryCharacters = "0123456789.+- "
+                                              "０１２３４５６７８９．＋－　";
+
+// The draws that make one question of a kind (1 to 3) and pattern (1 to 5),
+// with R1 = R2 = 30 ohms and I = 0.3 A.
+std::vector<double> QuestionDraws(int kind, int pattern) {
+    const double kindDraw[] = {0, 0.2, 0.6, 0.9};
+    return {kindDraw[kind], 0.35, 0.35, 0.35, (pattern - 0.5) / 15.0};
+}
+
+// The characters seen in each face, each as its UTF-8 bytes.
+class Characters {
+  public:
+    void Add(table::Face face, std::string_view text) {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = start + 1;
+            // Continuation bytes (10xxxxxx) belong to the character before.
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+                ++end;
+            }
+            seen_[face].insert(std::string(text.substr(start, end - start)));
+            start = end;
+        }
+    }
+    void AddShownIn(ControlId control, std::string_view text) {
+        Add(table::Controls()[table::RowOf(control)].font.face, text);
+    }
+    std::string Of(table::Face face) const {
+        std::string all;
+        if (const auto found = seen_.find(face); found != seen_.end()) {
+            for (const std::string& character : found->second) {
+                all += character;
+            }
+        }
+        return all;
+    }
+
+  private:
+    std::map<table::Face, std::set<std::string>> seen_;
+};
+
+// A JSON string: the texts here hold no control characters, but quotes and
+// backslashes are escaped all the same.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+int main() {
+    Characters characters;
+    for (const table::ControlSpec& row : table::Controls()) {
+        characters.Add(row.font.face, row.text);
+    }
+
+    const web::FixedClock clock("12:00:00");
+    for (int kind = 1; kind <= 3; ++kind) {
+        for (int pattern = 1; pattern <= 5; ++pattern) {
+            web::ScriptedRandom random(QuestionDraws(kind, pattern));
+            Session session(random, clock);
+            const RunStart start = session.Load();
+            for (const std::string& number : start.progressCells) {
+                characters.AddShownIn({ControlName::Text1, 1}, number);
+            }
+            const QuestionShown shown = session.NewQuestion();
+            characters.AddShownIn({ControlName::Label10}, shown.layout.title);
+            for (const PairView& pair : shown.layout.pairs) {
+                characters.AddShownIn({ControlName::Text4}, pair.text.value_or(""));
+            }
+            const JudgementShown wrong = session.Enter("0");
+            characters.AddShownIn({ControlName::Label9}, wrong.message.value_or(""));
+            characters.AddShownIn({ControlName::Text2, 1}, wrong.mark);
+            const RunEnd end = session.Exit();
+            characters.Add(table::kWindowFont.face, end.scoreText);
+        }
+    }
+    characters.AddShownIn({ControlName::Text2, 1}, kCorrectMark);
+    characters.AddShownIn({ControlName::Text12}, "0123456789");
+    characters.AddShownIn({ControlName::Text7}, kEntryCharacters);
+    characters.Add(table::kWindowFont.face, kNewRunCaption);
+
+    std::printf("{\"title\": %s, \"shortName\": %s, \"faces\": {\"Proportional\": %s, "
+                "\"FixedPitch\": %s}}\n",
+                Quoted(identity::kTitle).c_str(), Quoted(identity::kShortName).c_str(),
+                Quoted(characters.Of(table::Face::Proportional)).c_str(),
+                Quoted(characters.Of(table::Face::FixedPitch)).c_str());
+    return 0;
+}
