@@ -4,16 +4,13 @@
 // corner, the borders of the boxes and keys against the window's black, and a
 // long entry copied into a value box shown from its start.
 
-#include "form1.h"
-#include "scripted.h"
-#include "seen_on_window.h"
+#include "form_harness.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
@@ -75,29 +72,23 @@ class CaptionsTest : public QObject {
 
   private:
     double factor_ = 1;
-    // Current, pattern 1: the pairs of I, R1 and E1 are on the window.
-    ScriptedRandom random_{QuestionScript(1, 30, 60, 5, 1)};
-    FixedClock clock_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<FormHarness> harness_;
     QImage window_;
 
-    template <typename Control> Control* Find(const char* name) const {
-        auto* control = form_->findChild<Control*>(QLatin1String(name));
-        if (control == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return control;
+    template <typename Control> Control* Find(const QString& name) const {
+        return harness_->Find<Control>(name);
     }
 
   private slots:
+    // One window for the captions: current, pattern 1, which puts the pairs
+    // of I, R1 and E1 on the window.
     void initTestCase() {
         factor_ = Factor();
-        form_ = std::make_unique<Form1>(random_, clock_);
-        form_->show();
-        QCoreApplication::processEvents();
-        window_ = Grab(*form_);
+        harness_ = std::make_unique<FormHarness>(QuestionScript(1, 30, 60, 5, 1));
+        harness_->Start();
+        window_ = Grab(harness_->form);
     }
-    void cleanupTestCase() { form_.reset(); }
+    void cleanupTestCase() { harness_.reset(); }
 
     // The unit after a quantity's box: its ink begins where the box ends, so
     // the box covers none of it, and the window shows all of it.
@@ -120,8 +111,8 @@ class CaptionsTest : public QObject {
     void unitBeginsWhereItsBoxEnds() {
         QFETCH(QString, label);
         QFETCH(QString, box);
-        auto* caption = Find<QLabel>(qPrintable(label));
-        const auto* valueBox = Find<QLineEdit>(qPrintable(box));
+        auto* caption = Find<QLabel>(label);
+        const auto* valueBox = Find<QLineEdit>(box);
         const QImage alone = Grab(*caption);
         const auto [left, right] = LastInkRun(InkColumns(alone, kBlack, 0, alone.height() - 1));
         QVERIFY2(left >= 0, "the caption shows no unit");
@@ -147,8 +138,8 @@ class CaptionsTest : public QObject {
     // 「点」 after the score box lands between the box's end and the label's
     // end, whole, and shows on the window.
     void scoreCaptionEndsWithItsCharacterWhole() {
-        auto* caption = Find<QLabel>("Label8");
-        const auto* score = Find<QLineEdit>("Text12");
+        auto* caption = Find<QLabel>(QStringLiteral("Label8"));
+        const auto* score = Find<QLineEdit>(QStringLiteral("Text12"));
         QCOMPARE(caption->text(), QStringLiteral("得点　　　　　　点"));
         const QImage alone = Grab(*caption);
         const auto [left, right] = LastInkRun(InkColumns(alone, kBlack, 0, alone.height() - 1));
@@ -190,7 +181,7 @@ class CaptionsTest : public QObject {
     // caption drawn from the top-left corner starts, and keeps clear of the
     // bottom border.
     void bannerCaptionStartsAtItsCorner() {
-        auto* banner = Find<QLabel>("Label1");
+        auto* banner = Find<QLabel>(QStringLiteral("Label1"));
         const QImage alone = Grab(*banner);
         const int border = static_cast<int>(std::ceil(factor_));
         const QRect inside = alone.rect().adjusted(border, border, -border, -border);
@@ -243,7 +234,7 @@ class CaptionsTest : public QObject {
     }
     void borderShows() {
         QFETCH(QString, control);
-        const QWidget* widget = Find<QWidget>(qPrintable(control));
+        const QWidget* widget = Find<QWidget>(control);
         const QRect place = widget->geometry();
         const QColor inside =
             window_.pixelColor(QPoint(DeviceColumnFrom(place.left() + 5, factor_),
@@ -266,15 +257,11 @@ class CaptionsTest : public QObject {
     // A long entry judged and copied into the answer box shows its start, as
     // the box shows the text with the cursor at its start, not its tail.
     void copiedEntryShowsItsStart() {
-        ScriptedRandom random(QuestionScript(1, 30, 60, 5, 1));
-        FixedClock clock;
-        Form1 form(random, clock);
-        form.show();
-        QCoreApplication::processEvents();
-        auto* entry = form.findChild<QLineEdit*>(QStringLiteral("Text7"));
-        auto* answerBox = form.findChild<QLineEdit*>(QStringLiteral("Text6"));
-        entry->setText(QStringLiteral("1234567.891"));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+        FormHarness harness(QuestionScript(1, 30, 60, 5, 1));
+        harness.Start();
+        QLineEdit* answerBox = harness.Box(QStringLiteral("Text6"));
+        harness.Box(QStringLiteral("Text7"))->setText(QStringLiteral("1234567.891"));
+        harness.Click(QStringLiteral("Command3"));
         QCOMPARE(answerBox->text(), QStringLiteral("1234567.891"));
         const QImage shown = Grab(*answerBox);
 

@@ -9,7 +9,7 @@ review and asks the standing of the run of its status-bar command. The
 score is read by tabbing to it, and the exit button ends the drill with the
 final score.
 
-    python3 orca_drill_test.py PATH/TO/scripted_drill
+    python3 test_orca_drill.py PATH/TO/scripted_drill
 """
 
 from __future__ import annotations
