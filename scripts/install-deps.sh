@@ -29,6 +29,8 @@ packages=(
   # keys typed by xdotool)
   orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi
   xdotool dbus-x11 openbox gsettings-desktop-schemas dconf-gsettings-backend
+  # gsettings itself, which none of those brings without its recommendations
+  libglib2.0-bin
   # the environment tests: tracing the files and sockets the drill opens, and
   # the Japanese and decimal-comma locales it is run in
   strace locales
