@@ -302,11 +302,15 @@ class HeadlessOrca:
     desktop to a scenario. Use from inside the session bus (see run())."""
 
     def __init__(self, run_dir: Path, program: Sequence[str],
-                 window_name: str, program_env: dict | None = None):
+                 window_name: str, program_env: dict | None = None,
+                 first_words: str | None = None):
+        """first_words: what Orca says of the program once it has attached
+        in time to hear it from its start; the window's name by default."""
         self.run_dir = run_dir
         self.program_argv = list(program)
         self.window_name = window_name
         self.program_env = program_env or {}
+        self.first_words = first_words or window_name
         self.logs = run_dir / "logs"
         self.logs.mkdir(exist_ok=True)
         self.env = dict(os.environ)
@@ -426,9 +430,9 @@ class HeadlessOrca:
                        env=self.env, check=False, capture_output=True)
 
     def _orca_presents_program(self, desktop: Desktop) -> bool:
-        """Orca has attached when it speaks of the program's window."""
+        """Orca has attached in time when it says the program's first words."""
         return desktop.wait_for_speech(
-            lambda text: self.window_name in text, ATTACH_SECONDS, 0) is not None
+            lambda text: self.first_words in text, ATTACH_SECONDS, 0) is not None
 
     # -- the whole run -------------------------------------------------------
 

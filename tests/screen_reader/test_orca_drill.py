@@ -140,7 +140,9 @@ def main(argv: list[str]) -> int:
     program = str(Path(argv[0]).resolve())
 
     def scenario(run_dir: Path) -> int:
-        orca = HeadlessOrca(run_dir, [program, *QUESTIONS], WINDOW_NAME)
+        # Attached in time, Orca hears the program from its first words on.
+        orca = HeadlessOrca(run_dir, [program, *QUESTIONS], WINDOW_NAME,
+                            first_words=STEPS[0].hear[0])
         try:
             with orca.running() as desktop:
                 if desktop.restarts:
