@@ -24,6 +24,13 @@ packages=(
   dpkg-dev file desktop-file-utils appstream x11-utils
   # regenerating the icon's images from their sources (scripts/make-icons.sh)
   librsvg2-bin python3
+  # the screen-reader test: the real Orca on a headless desktop of its own
+  # (accessibility bus, settings, window manager, speech written to a file,
+  # keys typed by xdotool)
+  orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core python3-pyatspi
+  xdotool dbus-x11 openbox gsettings-desktop-schemas dconf-gsettings-backend
+  # gsettings itself, which none of those brings without its recommendations
+  libglib2.0-bin
   # the environment tests: tracing the files and sockets the drill opens, and
   # the Japanese and decimal-comma locales it is run in
   strace locales

@@ -2,7 +2,9 @@
 
 #include "drawing_surface.h"
 #include "figure_drawing.h"
+#include "spoken_labels.h"
 #include "spoken_text.h"
+#include "text_box.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -115,12 +117,26 @@ class FormInterface final : public QAccessibleWidget {
     }
 };
 
+// Qt asks its own factory first for the classes it knows, so each control
+// with an interface of ours has a class name of its own.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    const auto is = [&className](const QMetaObject& meta) {
+        return className == QLatin1String(meta.className());
+    };
     if (className == QLatin1String("Form1") && object->isWidgetType()) {
         return new FormInterface(static_cast<QWidget*>(object));
     }
-    if (className == QLatin1String(CircuitFigure::staticMetaObject.className())) {
+    if (is(CircuitFigure::staticMetaObject)) {
         return new FigureInterface(static_cast<CircuitFigure*>(object));
+    }
+    if (is(TextBox::staticMetaObject)) {
+        return TextBoxInterface(static_cast<TextBox*>(object));
+    }
+    if (is(AnnouncementLabel::staticMetaObject)) {
+        return AnnouncementInterface(static_cast<AnnouncementLabel*>(object));
+    }
+    if (is(StatusLine::staticMetaObject)) {
+        return StatusLineInterface(static_cast<StatusLine*>(object));
     }
     return nullptr;
 }
@@ -153,6 +169,11 @@ void InstallFactory() {
     (void)installed;
 }
 
+QPoint OffTheWindow(QPoint place) {
+    constexpr int kDistance = 4000;
+    return place - QPoint(kDistance, kDistance);
+}
+
 CircuitFigure& AddCircuitFigure(QWidget& form) {
     if (CircuitFigure* figure = FigureOf(form)) {
         return *figure;
@@ -171,12 +192,8 @@ void Name(QWidget& control, const std::string& words) {
 
 void AnnounceJudgement(QLineEdit& markCell, QLabel& message,
                        const drill::JudgementShown& judgement) {
-    if (judgement.correct) {
-        Notify(markCell, QAccessible::Alert);
-        return;
-    }
     message.setAccessibleName(Words(judgement.announcement));
-    Notify(message, QAccessible::Alert);
+    Notify(judgement.correct ? static_cast<QObject&>(markCell) : message, QAccessible::Alert);
 }
 
 } // namespace accessibility

@@ -4,6 +4,7 @@
 #include "session.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -38,9 +39,18 @@ class CircuitFigure final : public QObject {
     QString description_;
 };
 
-// Makes the window and the figure known to Qt's accessibility, so that the
-// figure is the window's first child. Call before the window is created.
+// Makes the window, the figure, the text boxes and the labels for screen
+// readers known to Qt's accessibility, so that the figure is the window's
+// first child. Call once the application exists, before the window is
+// created.
 void InstallFactory();
+
+// Where the window keeps a control that is to be out of sight but not out
+// of a screen reader's reach: as far up and left of its place as to lie
+// outside the client area however the window is sized. (A control hidden
+// once and shown again is passed over by a screen reader's review of the
+// window, which the toolkit tells only that it is showing.)
+QPoint OffTheWindow(QPoint place);
 
 // Puts the circuit figure under the window, as its first child.
 CircuitFigure& AddCircuitFigure(QWidget& form);
@@ -52,9 +62,11 @@ void DescribePair(QLabel& label, QLineEdit& box, drill::Quantity quantity);
 // Names a control with the session's words and tells screen readers.
 void Name(QWidget& control, const std::string& words);
 
-// Announces a judgement that has just been shown: a correct one on the mark
-// cell, a wrong one on the answer message, which is then named with the
-// judgement's words ("不正解、正解は 60").
+// Signals a judgement that has just been shown, to screen readers that take
+// alerts: a correct one on the mark cell, a wrong one on the answer message.
+// The answer message is named with the latest judgement's words
+// ("不正解、正解は 60", "正解。得点 30 点"), so that it never says a
+// judgement that a later one has overturned.
 void AnnounceJudgement(QLineEdit& markCell, QLabel& message,
                        const drill::JudgementShown& judgement);
 

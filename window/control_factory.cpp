@@ -1,5 +1,8 @@
 #include "control_factory.h"
 
+#include "caption_label.h"
+#include "text_box.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -66,12 +69,25 @@ QStringList FirstInstalled(const QStringList& faces) {
     return faces;
 }
 
+// The layout leaves each caption's characters the room they take on the
+// platform it was drawn for, where a bold character of the fixed-pitch face
+// advances a pixel more than its size. The value boxes of the quantities
+// stand on that grid, so the fixed-pitch captions get the pixel as spacing:
+// the unit after a box then begins where the box ends.
+QFont CaptionFont(const ControlSpec& row) {
+    QFont font = MakeFont(row.font);
+    if (row.font.face == Face::FixedPitch && row.font.bold) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    }
+    return font;
+}
+
 // Every control gets its text only once it has its font: a control given a
 // text first lays it out at once in the toolkit's default face, and loading
 // that face costs start-up a search through the system's fonts.
 QWidget* CreateLabel(const ControlSpec& row, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setFont(MakeFont(row.font));
+    auto* label = new CaptionLabel(parent);
+    label->setFont(CaptionFont(row));
     label->setText(QString::fromStdString(row.text));
     label->setAlignment(AlignmentOf(row.alignment));
     label->setTextFormat(Qt::PlainText);
@@ -80,6 +96,10 @@ QWidget* CreateLabel(const ControlSpec& row, QWidget* parent) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
+    // The caption starts at the top-left corner, inside a border if there is
+    // one: a framed label would otherwise indent it by half a letter.
+    label->setIndent(0);
+    label->FitBlanks(row.geometry.width);
     // A label fills its rectangle with its back colour and never grows to
     // fit its caption.
     label->setAutoFillBackground(true);
@@ -90,8 +110,21 @@ QWidget* CreateLabel(const ControlSpec& row, QWidget* parent) {
     return label;
 }
 
+// Text boxes and buttons keep the platform's colours, and with them its
+// border, which the style draws from the window colour: handed down the
+// form's black, the outlines would vanish into it.
+void KeepPlatformColours(QWidget& control) {
+    const QPalette platform = QGuiApplication::palette();
+    QPalette palette = control.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Window, platform.brush(group, QPalette::Window));
+    }
+    control.setPalette(palette);
+}
+
 QWidget* CreateTextBox(const ControlSpec& row, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new TextBox(parent);
+    KeepPlatformColours(*box);
     box->setFont(MakeFont(row.font));
     // No limit on the length of a text: a pasted page stays whole.
     box->setMaxLength(INT_MAX);
@@ -111,6 +144,7 @@ QWidget* CreateTextBox(const ControlSpec& row, QWidget* parent) {
 
 QWidget* CreateButton(const ControlSpec& row, QWidget* parent) {
     auto* button = new QPushButton(parent);
+    KeepPlatformColours(*button);
     button->setFont(MakeFont(row.font));
     button->setText(QString::fromStdString(row.text));
     button->setAutoDefault(false);
@@ -159,6 +193,7 @@ QWidget* CreateControl(const ControlSpec& row, QWidget* parent) {
     }
     control->setObjectName(QString::fromStdString(drill::NameOf(row.id)));
     control->setGeometry(ToQRect(row.geometry));
+
     control->setEnabled(row.enabled);
     control->setVisible(row.visible);
     if (!row.spokenName.empty()) {

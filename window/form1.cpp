@@ -4,7 +4,11 @@
 #include "control_factory.h"
 #include "figure_drawing.h"
 #include "identity.h"
+#include "screen_fit.h"
+#include "spoken_labels.h"
+#include "text_box.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -73,13 +78,16 @@ void Form1::CreateControls() {
     Command5 = Created<QPushButton>({ControlName::Command5});
     for (const drill::Quantity quantity : drill::kPairedQuantities) {
         const drill::QuantityPair& pair = *drill::FactsOf(quantity).pair;
-        pairs_.at(drill::PairIndex(quantity)) = {Created<QLabel>({pair.label}),
-                                                 Created<QLineEdit>({pair.box})};
+        QLabel* label = Created<QLabel>({pair.label});
+        TextBox* box = Created<TextBox>({pair.box});
+        pairs_.at(drill::PairIndex(quantity)) = {label, box, label->pos(), box->pos()};
     }
 }
 
 void Form1::DescribeForScreenReaders() {
     figure_ = &accessibility::AddCircuitFigure(*this);
+    announcement_ = new AnnouncementLabel(this);
+    statusLine_ = new StatusLine(this);
     for (const drill::Quantity quantity : drill::kPairedQuantities) {
         accessibility::DescribePair(*PairOf(quantity).label, *PairOf(quantity).box, quantity);
     }
@@ -108,11 +116,9 @@ void Form1::CentreOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    // The client area is centred; move() would place the frame's corner
-    // there and push the client area off centre by the border and title bar.
-    QRect client(QPoint(), control_factory::kClientSize);
-    client.moveCenter(screen->availableGeometry().center());
-    setGeometry(client);
+    // The client area is placed; move() would place the frame's corner there
+    // and push the client area off centre by the border and title bar.
+    setGeometry(screen_fit::ClientPlace(control_factory::kClientSize, *screen));
 }
 
 void Form1::Form_Load() {
@@ -126,6 +132,7 @@ void Form1::Form_Load() {
         accessibility::Name(*Text2(i), start.markCellNames[cell]);
     }
     Text12->setText(Text(start.scoreText));
+    statusLine_->setText(Text(start.status));
 }
 
 void Form1::Form_Activate() {
@@ -158,6 +165,8 @@ void Form1::NewQuestion() {
         break;
     }
     figure_->Describe(Text(question.figureDescription));
+    statusLine_->setText(Text(question.status));
+    announcement_->Announce(Text(question.announcement));
 }
 
 // The three kinds differ only in their rows of the layout table.
@@ -175,12 +184,19 @@ void Form1::ShowQuestion(const drill::QuestionShown& question) {
     Label10->setText(Text(question.layout.title));
     for (const drill::Quantity quantity : drill::kPairedQuantities) {
         const drill::PairView& pair = question.layout.pairs[drill::PairIndex(quantity)];
-        PairOf(quantity).label->setVisible(pair.visible);
-        PairOf(quantity).box->setVisible(pair.visible);
+        PlacePair(PairOf(quantity), pair.visible);
         if (pair.text) {
-            PairOf(quantity).box->setText(Text(*pair.text));
+            PairOf(quantity).box->ShowText(Text(*pair.text));
         }
     }
+}
+
+// A pair that a question does not show is moved off the window rather than
+// hidden, so that a screen reader reviewing the window finds it again when a
+// later question brings it back.
+void Form1::PlacePair(const QuantityPair& pair, bool shown) {
+    pair.label->move(shown ? pair.labelPlace : accessibility::OffTheWindow(pair.labelPlace));
+    pair.box->move(shown ? pair.boxPlace : accessibility::OffTheWindow(pair.boxPlace));
 }
 
 void Form1::Command1_Click() {
@@ -197,7 +213,7 @@ void Form1::Command3_Click() {
         return;
     }
     if (judgement.entryBox) {
-        PairOf(*judgement.entryBox).box->setText(Text(judgement.entry));
+        PairOf(*judgement.entryBox).box->ShowText(Text(judgement.entry));
     }
     QLineEdit* markCell = Text2(judgement.markCell);
     if (markCell != nullptr) {
@@ -212,9 +228,11 @@ void Form1::Command3_Click() {
         Label9->show();
     }
     Text7->clear();
+    statusLine_->setText(Text(judgement.status));
     if (markCell != nullptr) {
         accessibility::AnnounceJudgement(*markCell, *Label9, judgement);
     }
+    announcement_->Announce(Text(judgement.announcement));
 }
 
 void Form1::Command5_Click() {
@@ -231,20 +249,36 @@ void Form1::Command5_Click() {
     NewQuestion();
 }
 
-void Form1::EndProgram(const drill::RunEnd& /*end*/) {
+void Form1::EndProgram(const drill::RunEnd& end) {
     if (ended_) {
         return;
     }
     ended_ = true;
+    announcement_->Announce(Text(end.announcement));
+    if (QAccessible::isActive()) {
+        lingering_ = true;
+        QTimer::singleShot(kFinalWordsMilliseconds, Qt::PreciseTimer, this, &Form1::Leave);
+        return;
+    }
+    Leave();
+}
+
+void Form1::Leave() {
+    lingering_ = false;
     hide();
     emit programEnded();
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
     if (!ended_) {
         EndProgram(session_.Exit());
     }
+    // Closed while the final words are said, the window goes when they end.
+    if (lingering_) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent* /*event*/) {

@@ -9,9 +9,12 @@
 
 #include <array>
 
+class AnnouncementLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class StatusLine;
+class TextBox;
 
 namespace accessibility {
 class CircuitFigure;
@@ -40,9 +43,15 @@ class Form1 : public QWidget {
     bool QuestionOnScreen() const { return session_.QuestionOnScreen(); }
     const DrawingSurface& Surface() const { return surface_; }
 
+    // While a screen reader listens, the window stays this long after the
+    // end of the run is announced, so that the final score is heard whole:
+    // a window that goes cuts the screen reader off mid-sentence.
+    static constexpr int kFinalWordsMilliseconds = 3000;
+
   signals:
     // The program is to end now: the exit button, the window closed, or the
-    // next button on the tenth question.
+    // next button on the tenth question (after the final words, while a
+    // screen reader listens).
     void programEnded();
 
   protected:
@@ -63,26 +72,36 @@ class Form1 : public QWidget {
     void AskResistance(const drill::QuestionShown& question);
     void ShowQuestion(const drill::QuestionShown& question);
     void EndProgram(const drill::RunEnd& end);
+    void Leave();
 
     // A control as the table created it.
     template <typename Control> Control* Created(drill::ControlId id) const;
 
-    // A quantity's label and the value box that lies over its blank run.
+    // A quantity's label and the value box that lies over its blank run,
+    // with their places on the window.
     struct QuantityPair {
         QLabel* label = nullptr;
-        QLineEdit* box = nullptr;
+        TextBox* box = nullptr;
+        QPoint labelPlace;
+        QPoint boxPlace;
     };
     const QuantityPair& PairOf(drill::Quantity quantity) const;
+    // Puts a pair at its place, or off the window where no one sees it.
+    static void PlacePair(const QuantityPair& pair, bool shown);
 
     drill::Session session_;
     DrawingSurface surface_;
     bool activated_ = false;
     bool ended_ = false;
+    // The run has ended and the window stays for the final words.
+    bool lingering_ = false;
 
     // Every control in the order of the table.
     std::array<QWidget*, drill::control_table::kControlCount> controls_{};
     std::array<QuantityPair, drill::kPairedQuantities.size()> pairs_{};
     accessibility::CircuitFigure* figure_ = nullptr;
+    AnnouncementLabel* announcement_ = nullptr;
+    StatusLine* statusLine_ = nullptr;
 
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;

@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -40,13 +42,22 @@ void Receive(QAccessibleEvent* event) {
                           source ? source->text(QAccessible::Name) : QString()});
 }
 
-bool WasReceived(QAccessible::Event type, const QString& control, const QString& name) {
+int TimesReceived(QAccessible::Event type, const QString& control, const QString& name) {
+    int times = 0;
     for (const ReceivedEvent& event : Received()) {
-        if (event.type == type && event.control == control && event.name == name) {
-            return true;
-        }
+        times += event.type == type && event.control == control && event.name == name;
     }
-    return false;
+    return times;
+}
+
+bool WasReceived(QAccessible::Event type, const QString& control, const QString& name) {
+    return TimesReceived(type, control, name) > 0;
+}
+
+// An announcement as a screen reader receives it: the notification shown,
+// named with the words.
+bool WasAnnounced(const QString& words) {
+    return WasReceived(QAccessible::ObjectShow, QStringLiteral("Announcement"), words);
 }
 
 QString Listing() {
@@ -314,6 +325,189 @@ class WindowAccessibilityTest : public QObject {
                  qPrintable(Listing()));
         QCOMPARE(shown.Interface(QStringLiteral("Text2(2)"))->text(QAccessible::Name),
                  QStringLiteral("第2問 未解答"));
+    }
+
+    // Each new question is announced in a notification that appears: its
+    // number, what is asked, the givens and the quantity to find.
+    void questionIsAnnounced() {
+        std::vector<double> script = CurrentQuestion();
+        const std::vector<double> second = ResistanceQuestion();
+        script.insert(script.end(), second.begin(), second.end());
+        Received().clear();
+        ShownForm shown(script);
+        const QString first =
+            QStringLiteral("第1問　電流を求めよう。Ｒ１ 30 Ω、Ｅ１ 15 Ｖ。Ｉを求めよう");
+        QVERIFY2(WasAnnounced(first), qPrintable(Listing()));
+        QAccessibleInterface* announcement = shown.Interface(QStringLiteral("Announcement"));
+        QVERIFY(announcement != nullptr);
+        QCOMPARE(announcement->role(), QAccessible::Notification);
+        QCOMPARE(announcement->text(QAccessible::Name), first);
+        QVERIFY(!announcement->state().invisible);
+
+        Received().clear();
+        shown.Click(QStringLiteral("Command5"));
+        QVERIFY2(WasAnnounced(QStringLiteral("第2問　抵抗を求めよう。Ｅ１ 12 Ｖ、Ｉ 0.2 Ａ。"
+                                             "Ｒ１を求めよう")),
+                 qPrintable(Listing()));
+    }
+
+    // Every judgement is announced, in the session's words, each time anew:
+    // the same words twice appear twice.
+    void judgementIsSpoken_data() {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("announced");
+        QTest::newRow("wrong, with the correct value")
+            << QStringList{"150"} << QStringList{QStringLiteral("不正解、正解は 60")};
+        QTest::newRow("correct, with the score")
+            << QStringList{"60"} << QStringList{QStringLiteral("正解。得点 10 点")};
+        QTest::newRow("wrong, then right")
+            << QStringList{"6", "60"}
+            << QStringList{QStringLiteral("不正解、正解は 60"), QStringLiteral("正解。得点 10 点")};
+        QTest::newRow("wrong twice") << QStringList{"6", "15"}
+                                     << QStringList{QStringLiteral("不正解、正解は 60"),
+                                                    QStringLiteral("不正解、正解は 60")};
+    }
+    void judgementIsSpoken() {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, announced);
+        ShownForm shown(ResistanceQuestion());
+        Received().clear();
+        for (const QString& entry : entries) {
+            shown.Press(entry.toLatin1().constData());
+            shown.Click(QStringLiteral("Command3"));
+        }
+        for (const QString& words : announced) {
+            QCOMPARE(TimesReceived(QAccessible::ObjectShow, QStringLiteral("Announcement"), words),
+                     static_cast<int>(announced.count(words)));
+        }
+        // The answer message never keeps a judgement a later one overturned.
+        QCOMPARE(shown.Interface(QStringLiteral("Label9"))->text(QAccessible::Name),
+                 announced.last());
+    }
+
+    // The status bar says where the run stands, as the session words it.
+    void statusLineSaysWhereTheRunStands() {
+        std::vector<double> script = ResistanceQuestion();
+        const std::vector<double> second = CurrentQuestion();
+        script.insert(script.end(), second.begin(), second.end());
+        ShownForm shown(script);
+        QAccessibleInterface* status = shown.Interface(QStringLiteral("StatusLine"));
+        QVERIFY(status != nullptr);
+        QCOMPARE(status->role(), QAccessible::StatusBar);
+        QVERIFY(!status->state().invisible);
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("第1問　得点 0 点"));
+        shown.Press("60");
+        shown.Click(QStringLiteral("Command3"));
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("第1問　得点 10 点"));
+        shown.Click(QStringLiteral("Command5"));
+        QCOMPARE(status->text(QAccessible::Name), QStringLiteral("第2問　得点 10 点"));
+    }
+
+    // A text box gives its text whole: one run of attributes over all of it,
+    // and each character's rectangle where it is drawn, left to right inside
+    // the box, found again at its centre.
+    void textBoxGivesItsTextWhole_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("keys"); // keypad presses into the entry
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the entry, right-aligned") << "Text7"
+                                                  << "0.6"
+                                                  << " 0. 6";
+        QTest::newRow("the score, centred") << "Text12"
+                                            << ""
+                                            << "0";
+        QTest::newRow("a value box, disabled") << "Text5"
+                                               << ""
+                                               << "30";
+    }
+    void textBoxGivesItsTextWhole() {
+        QFETCH(QString, control);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        ShownForm shown(CurrentQuestion());
+        shown.Press(keys.toLatin1().constData());
+        // The box has painted its new text, as it has by the time a screen
+        // reader asks.
+        QCoreApplication::processEvents();
+        QAccessibleInterface* box = shown.Interface(control);
+        QAccessibleTextInterface* textInterface = box->textInterface();
+        QVERIFY(textInterface != nullptr);
+        QCOMPARE(textInterface->characterCount(), text.size());
+        QCOMPARE(textInterface->text(0, static_cast<int>(text.size())), text);
+        for (int offset = 0; offset <= text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            textInterface->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, text.size());
+        }
+        const QRect inside = box->rect();
+        int lastRight = inside.left();
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = textInterface->characterRect(offset);
+            QVERIFY2(inside.contains(character),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6,%7 %8x%9")
+                                    .arg(offset)
+                                    .arg(character.x())
+                                    .arg(character.y())
+                                    .arg(character.width())
+                                    .arg(character.height())
+                                    .arg(inside.x())
+                                    .arg(inside.y())
+                                    .arg(inside.width())
+                                    .arg(inside.height())));
+            QVERIFY(character.left() >= lastRight);
+            lastRight = character.right() + 1;
+            if (character.width() > 0 && !text.at(offset).isSpace()) {
+                QCOMPARE(textInterface->offsetAtPoint(character.center()), offset);
+            }
+        }
+    }
+
+    // A pair the question does not show is out of sight but not hidden from
+    // screen readers, and is back at its place when a question shows it.
+    void pairOffTheWindowStaysForScreenReaders() {
+        std::vector<double> script = CurrentQuestion();                     // R1, E1, I shown
+        const std::vector<double> second = QuestionScript(1, 30, 60, 5, 3); // R2, E2, I
+        script.insert(script.end(), second.begin(), second.end());
+        ShownForm shown(script);
+        auto* box = shown.form.findChild<QLineEdit*>(QStringLiteral("Text8"));
+        const QRect windowArea(shown.form.mapToGlobal(QPoint()), shown.form.size());
+        QAccessibleInterface* r2 = shown.Interface(QStringLiteral("Text8"));
+        QVERIFY(!r2->state().invisible);
+        QVERIFY(!windowArea.intersects(r2->rect()));
+        shown.Click(QStringLiteral("Command5"));
+        QVERIFY(!r2->state().invisible);
+        QCOMPARE(box->geometry(), QRect(400, 136, 57, 25));
+        QCOMPARE(r2->text(QAccessible::Value), QStringLiteral("60"));
+    }
+
+    // While a screen reader listens, the end of the run is announced and the
+    // window stays until the final words have been said; then the program
+    // ends. Closing the window through its frame ends it the same way.
+    void endIsSpokenBeforeTheWindowGoes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("exit button") << "Command1";
+        QTest::newRow("window closed") << "close";
+    }
+    void endIsSpokenBeforeTheWindowGoes() {
+        QFETCH(QString, how);
+        ShownForm shown(ResistanceQuestion());
+        QSignalSpy ended(&shown.form, &Form1::programEnded);
+        Received().clear();
+        QElapsedTimer sinceEnd;
+        sinceEnd.start();
+        if (how == QLatin1String("close")) {
+            shown.form.close();
+        } else {
+            shown.Click(how);
+        }
+        QVERIFY2(WasAnnounced(QStringLiteral("終了。得点 0 点")), qPrintable(Listing()));
+        QVERIFY(shown.form.isVisible());
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(ended.wait(Form1::kFinalWordsMilliseconds + 5000));
+        QVERIFY(sinceEnd.elapsed() >= Form1::kFinalWordsMilliseconds);
+        QVERIFY(!shown.form.isVisible());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "form_view.h"
 #include "layout.h"
 #include "number_text.h"
+#include "seen_on_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,10 +34,14 @@ QString BrokenPairRule(const drill::DrillState& state, const FormView& view,
     const drill::QuestionLayout& layout = drill::LayoutOf(state);
     for (const FormView::Pair& pair : view.pairs) {
         const QString name = pair.box->objectName();
-        if (pair.label->isHidden() != pair.box->isHidden()) {
+        // On the window or off it: the window itself may be hidden or small.
+        const auto onWindow = [](const QWidget& control) {
+            return !control.isHidden() && !OffTheWindow(control);
+        };
+        if (onWindow(*pair.label) != onWindow(*pair.box)) {
             return name + " and its label are not shown together";
         }
-        const bool shown = !pair.box->isHidden();
+        const bool shown = onWindow(*pair.box);
         if (shown != Contains(layout.pairsShown, pair.quantity)) {
             return name + (shown ? " is shown outside its layout" : " of the layout is hidden");
         }

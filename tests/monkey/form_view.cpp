@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 template <typename Control> Control* Find(const Form1& form, const char* name) {
@@ -53,4 +55,10 @@ FormView::FormView(const Form1& form) {
           static_cast<QObject*>(nextButton)}) {
         note(control);
     }
+}
+
+bool FormView::IsPairControl(const QObject* control) const {
+    return std::any_of(pairs.begin(), pairs.end(), [control](const Pair& pair) {
+        return pair.label == control || pair.box == control;
+    });
 }

@@ -8,6 +8,7 @@
 
 class Form1;
 class QLabel;
+class QObject;
 class QLineEdit;
 class QPushButton;
 
@@ -35,4 +36,7 @@ struct FormView {
 
     // False when some control was not found.
     bool complete = false;
+
+    // Whether a control is a quantity's label or value box.
+    bool IsPairControl(const QObject* control) const;
 };

@@ -1,5 +1,6 @@
 #include "monkey.h"
 
+#include "accessibility.h"
 #include "figure_drawing.h"
 #include "form1.h"
 #include "layout.h"
@@ -417,13 +418,20 @@ void Monkey::Next() {
     ClickNext();
 }
 
-// Resizing moves and resizes no control.
+// Resizing moves and resizes no control: each is at its place of the start,
+// or, a quantity's label or box that the question does not show, off the
+// window at that place.
 void Monkey::Resize() {
     const QSize size(Pick(300, 1400), Pick(250, 1000));
     form_->resize(size);
     Settle(QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height()));
     for (auto place = placesAtStart_.cbegin(); place != placesAtStart_.cend(); ++place) {
-        if (place.key()->geometry() != place.value()) {
+        const QRect now = place.key()->geometry();
+        const bool offItsPlace =
+            now.size() == place.value().size() &&
+            now.topLeft() == accessibility::OffTheWindow(place.value().topLeft()) &&
+            view_->IsPairControl(place.key());
+        if (now != place.value() && !offItsPlace) {
             Fail(place.key()->objectName() + " moved when the window was resized");
         }
     }

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "form1.h"
 #include "scripted.h"
+#include "seen_on_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -59,6 +60,19 @@ class FormHarness {
     QPushButton* Key(int index) const { return Button(QStringLiteral("Command2(%1)").arg(index)); }
     QLineEdit* MarkCell(int question) const {
         return Box(QStringLiteral("Text2(%1)").arg(question));
+    }
+
+    // Shows a control where the pupil sees it, at its place in the layout: a
+    // question moves the pairs it does not show off the window.
+    void BringOnWindow(QWidget* control) const {
+        if (OffTheWindow(*control)) {
+            for (const auto& row : drill::control_table::Controls()) {
+                if (QString::fromStdString(drill::NameOf(row.id)) == control->objectName()) {
+                    control->move(row.geometry.x, row.geometry.y);
+                }
+            }
+        }
+        control->show();
     }
 
     void Click(QWidget* control) const { QTest::mouseClick(control, Qt::LeftButton); }

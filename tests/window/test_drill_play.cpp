@@ -3,6 +3,7 @@
 // scored, how the run moves on and how the program ends.
 
 #include "form_harness.h"
+#include "seen_on_window.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -137,7 +138,7 @@ void DrillPlayTest::questionShowsItsPairs_data() {
 
 // Each layout is shown as the second question, after a question that showed
 // other pairs and other values and had an entry judged: exactly the row's
-// boxes are visible, each with its label, showing the row's texts.
+// boxes are seen, each with its label, showing the row's texts.
 void DrillPlayTest::questionShowsItsPairs() {
     QFETCH(std::vector<double>, question);
     QFETCH(QString, title);
@@ -158,8 +159,8 @@ void DrillPlayTest::questionShowsItsPairs() {
         const QLabel* label = harness.Label(labelName);
         const auto wanted = expected.find(boxName);
         const bool visible = wanted != expected.end();
-        QVERIFY2(box->isVisible() == visible, qPrintable(boxName));
-        QVERIFY2(label->isVisible() == visible, qPrintable(labelName));
+        QVERIFY2(SeenOnWindow(*box) == visible, qPrintable(boxName));
+        QVERIFY2(SeenOnWindow(*label) == visible, qPrintable(labelName));
         if (visible) {
             QCOMPARE(box->text(), wanted->second);
         }

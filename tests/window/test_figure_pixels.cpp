@@ -77,9 +77,19 @@ void FigurePixelsTest::elementIsLitAndEdged() {
                      qPrintable(QStringLiteral("(%1, %2) is not light cyan").arg(x).arg(y)));
         }
     }
+    // A dark point on which a seen control lies (a value box's border just
+    // below a trough) shows the control; the figure is read there on its
+    // surface.
+    const QImage surface = SurfaceImage(harness.form.Surface());
     for (const QPoint& point : dark) {
+        bool underControl = false;
+        for (const QWidget* control :
+             harness.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            underControl =
+                underControl || (SeenOnWindow(*control) && control->geometry().contains(point));
+        }
         QVERIFY2(
-            window.pixelColor(point) == kBackground,
+            (underControl ? surface : window).pixelColor(point) == kBackground,
             qPrintable(QStringLiteral("(%1, %2) is not background").arg(point.x()).arg(point.y())));
     }
 }
@@ -113,7 +123,7 @@ void FigurePixelsTest::noControlCoversTheFigure() {
     FormHarness harness(QuestionScript(1, 30, 60, 5, 2));
     harness.Start();
     for (QWidget* control : harness.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        control->show();
+        harness.BringOnWindow(control);
     }
     const QImage surface = SurfaceImage(harness.form.Surface());
     const QImage window = WindowImage(harness.form);

@@ -322,9 +322,15 @@ void WindowLayoutTest::controlAsCreated() {
     }
 }
 
+// The window holds the table's controls and, besides them, only the two
+// labels that speak to screen readers, which no one sees: off the window
+// however large it is made.
 void WindowLayoutTest::windowHoldsExactlyTheTableControls() {
     FormHarness harness;
-    QStringList expected;
+    harness.Start();
+    const QStringList forScreenReaders{QStringLiteral("Announcement"),
+                                       QStringLiteral("StatusLine")};
+    QStringList expected = forScreenReaders;
     for (const Expected& row : ExpectedControls()) {
         expected << row.name;
     }
@@ -335,6 +341,10 @@ void WindowLayoutTest::windowHoldsExactlyTheTableControls() {
     expected.sort();
     live.sort();
     QCOMPARE(live, expected);
+
+    for (const QString& name : forScreenReaders) {
+        QVERIFY2(OffTheWindow(*harness.Find<QWidget>(name)), qPrintable(name));
+    }
 }
 
 // The credit's wording is free, but it is one line that fits its box.
@@ -466,7 +476,9 @@ void WindowLayoutTest::disabledBoxTakesNoFocus() {
     harness.Start();
     QVERIFY(QTest::qWaitForWindowActive(&harness.form));
     QLineEdit* box = harness.Box(name);
-    box->show(); // a layout may have hidden a value box; it is still disabled
+    // A layout may have moved a value box off the window; it is still
+    // disabled.
+    harness.BringOnWindow(box);
     const QString before = box->text();
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(FocusName(), QStringLiteral("Command1"));

@@ -1,0 +1,167 @@
+"""A question of the drill played by keyboard under the real Orca, as a pupil
+who cannot see plays it: what Orca speaks, and that it is heard whole.
+
+The drill runs on two scripted questions. Question 1 asks for R1 from E1 and
+I; it is answered wrong through the keypad, then right by typing into the
+entry. The next button brings question 2, whose givens R2 and E2 question 1
+did not show: the pupil reviews the window line by line with Orca's flat
+review and asks the standing of the run of its status-bar command. The
+score is read by tabbing to it, and the exit button ends the drill with the
+final score.
+
+    python3 test_orca_drill.py PATH/TO/scripted_drill
+"""
+
+from __future__ import annotations
+
+import subprocess
+import sys
+from dataclasses import dataclass, field
+from pathlib import Path
+
+from headless_orca import Desktop, HeadlessOrca, SetUpError, run
+from orca_speech import Utterance
+
+WINDOW_NAME = "オームの法則"
+
+# Resistance, pattern 4: R1 = 60 and R2 = 90 at 0.2 A, so E1 = 12; R1 asked.
+# Current, pattern 3: R2 = 60 and E2 = 30 given; I = 0.5 asked.
+QUESTIONS = ["3,60,90,2,4", "1,30,60,5,3"]
+
+
+@dataclass
+class Step:
+    """Keys pressed in turn, and the words Orca is to say in answer: each is
+    a part of one utterance, heard whole."""
+
+    what: str
+    keys: list[str]
+    hear: list[str] = field(default_factory=list)
+
+
+def tabs(count: int, back: bool = False) -> list[str]:
+    return ["shift+Tab" if back else "Tab"] * count
+
+
+# The focus starts on the exit button; the Tab order is the exit button, the
+# keypad by index 0 to 11, the enter button, the entry, the next button and
+# the score.
+STEPS = [
+    Step("question 1 is announced", [],
+         ["第1問　抵抗を求めよう。Ｅ１ 12 Ｖ、Ｉ 0.2 Ａ。Ｒ１を求めよう"]),
+    Step("to the keypad's １", tabs(2), ["１"]),
+    Step("１ pressed", ["space"]),
+    Step("to ５", tabs(4), ["５"]),
+    Step("５ pressed", ["space"]),
+    Step("back to ０", tabs(5, back=True), ["０"]),
+    Step("０ pressed", ["space"]),
+    Step("to the enter button", tabs(12), ["入力"]),
+    # Tabbed to, the entry's text is read and then said selected, each time
+    # whole: a text box that loses its last character says " 1 5  selected".
+    Step("the entry is read whole", tabs(1), [" 1 5 0 selected"]),
+    Step("back to the enter button", tabs(1, back=True), ["入力"]),
+    Step("a wrong answer is judged, with the correct value", ["space"],
+         ["不正解、正解は 60"]),
+    Step("to the entry", tabs(1), ["解答欄"]),
+    Step("the right answer typed", ["6", "0"]),
+    Step("back to the enter button", tabs(1, back=True), ["入力"]),
+    Step("a right answer is judged, with the score", ["space"], ["正解。得点 10 点"]),
+    Step("to the next button", tabs(2), ["次の問題"]),
+    Step("question 2 is announced", ["space"],
+         ["第2問　電流を求めよう。Ｒ２ 60 Ω、Ｅ２ 30 Ｖ。Ｉを求めよう"]),
+    # Flat review, line by line from the top: the banner's line, then the
+    # row of E1 and E2, …, the row of R1 and R2.
+    Step("flat review from the top", ["Insert+KP_Home"], ["電流を求めよう"]),
+    Step("flat review, the row of E2", ["KP_Page_Up"], ["Ｅ２＝　　　Ｖ 30"]),
+    Step("flat review, three lines on", ["KP_Page_Up"] * 3),
+    Step("flat review, the row of R2", ["KP_Page_Up"], ["Ｒ２＝　　　Ω 60"]),
+    Step("the status bar on request", ["Insert+KP_Enter Insert+KP_Enter"],
+         ["第2問　得点 10 点"]),
+    Step("the score is read whole", tabs(1), ["10 selected"]),
+    Step("to the exit button", tabs(1), ["終了"]),
+    Step("the end, with the final score", ["space"], ["終了。得点 10 点"]),
+]
+
+# How long Orca may take to say a step's words.
+HEAR_SECONDS = 20
+# The program ends by itself after the final words.
+END_SECONDS = 15
+
+
+def heard_in(utterances: list[Utterance], words: str) -> Utterance | None:
+    for utterance in utterances:
+        if words in utterance.text:
+            return utterance
+    return None
+
+
+def play(desktop: Desktop) -> list[str]:
+    """Plays the steps; returns the failures, and prints the transcript."""
+    failures = []
+    awaited: list[tuple[Step, str, int]] = []  # (step, words, log line)
+    mark = 0
+    for step in STEPS:
+        if step.keys:
+            mark = desktop.mark()
+            for key in step.keys:
+                desktop.key(key)
+        for words in step.hear:
+            found = desktop.wait_for_speech(lambda text, w=words: w in text,
+                                            HEAR_SECONDS, mark)
+            if found is None:
+                failures.append(f"{step.what}: Orca did not say 「{words}」")
+            else:
+                awaited.append((step, words, found.line))
+        desktop.settle()
+        said = " | ".join(f"「{u.text}」" for u in desktop.speech_since(mark))
+        print(f"{step.what} [{' '.join(step.keys) or 'start'}] -> {said}", flush=True)
+
+    # The window stays for the final words, then the program ends by itself.
+    try:
+        code = desktop.program.wait(END_SECONDS)
+        if code != 0:
+            failures.append(f"the program ended with {code}")
+    except subprocess.TimeoutExpired:
+        failures.append(f"the program was still running {END_SECONDS} s after the end")
+
+    # Heard whole: nothing interrupted an awaited utterance before it was
+    # spoken, behind what was queued before it.
+    by_line = {u.line: u for u in desktop.speech()}
+    for step, words, line in awaited:
+        if by_line[line].cut:
+            failures.append(f"{step.what}: 「{words}」 was cut off before it was heard")
+    return failures
+
+
+def main(argv: list[str]) -> int:
+    if len(argv) != 1:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = str(Path(argv[0]).resolve())
+
+    def scenario(run_dir: Path) -> int:
+        # Attached in time, Orca hears the program from its first words on.
+        orca = HeadlessOrca(run_dir, [program, *QUESTIONS], WINDOW_NAME,
+                            first_words=STEPS[0].hear[0])
+        try:
+            with orca.running() as desktop:
+                if desktop.restarts:
+                    print("Orca attached late and was started again", flush=True)
+                failures = play(desktop)
+        except SetUpError as error:
+            print(f"FAIL: the headless desktop: {error}", file=sys.stderr)
+            return 1
+        for failure in failures:
+            print(f"FAIL: {failure}", file=sys.stderr)
+        if failures:
+            print(f"(Orca's log and the programs' output: {orca.logs}; set "
+                  "HEADLESS_ORCA_KEEP=DIR to keep them)", file=sys.stderr)
+            return 1
+        print("PASS: every step was heard")
+        return 0
+
+    return run(scenario)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
