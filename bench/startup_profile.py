@@ -64,7 +64,8 @@ GROUPS = [
      r"^QWidgetRepaintManager::|^QWidgetPrivate::(syncBackingStore|drawWidget)|"
      r"^QBackingStore::flush"),
     ("Toolkit start (QApplication: platform, display, style)", r"^QApplication::QApplication\("),
-    ("The window's own set-up (palette, tab order, bindings, place)", r"^Form1::Form1\("),
+    ("The window's own set-up (palette, tab order, bindings, place)",
+     r"^Form1::Form1\(|^screen_fit::"),
     ("Event loop and window-system events", r"^Q(Core|Gui)?Application::exec"),
     ("main, the rest", r"^main$"),
 ]

@@ -11,8 +11,6 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPicture>
 #include <QWidget>
 
 namespace accessibility {
@@ -27,11 +25,7 @@ QString Words(const std::string& words) {
 QRect FigureArea() {
     DrawingSurface surface;
     figure_drawing::Draw(surface);
-    QPicture picture;
-    QPainter painter(&picture);
-    surface.Paint(painter);
-    painter.end();
-    return picture.boundingRect();
+    return surface.Bounds();
 }
 
 CircuitFigure* FigureOf(const QWidget& form) {

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 void DrawingSurface::Line(QPoint from, QPoint to, QColor colour) {
     strokes_.push_back({QLine(from, to), colour});
     current_ = to;
@@ -15,6 +17,18 @@ void DrawingSurface::LineTo(QPoint to, QColor colour) {
 void DrawingSurface::Cls() {
     strokes_.clear();
     current_ = QPoint();
+}
+
+QRect DrawingSurface::Bounds() const {
+    // A line one pixel wide with square ends lights the pixels of both its
+    // ends and the span between them.
+    QRect bounds;
+    for (const Stroke& stroke : strokes_) {
+        const QLine& line = stroke.line;
+        bounds |= QRect(QPoint(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2())),
+                        QPoint(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2())));
+    }
+    return bounds;
 }
 
 void DrawingSurface::Paint(QPainter& painter) const {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QLine>
 #include <QPoint>
+#include <QRect>
 
 #include <vector>
 
@@ -23,6 +24,10 @@ class DrawingSurface {
 
     bool IsEmpty() const { return strokes_.empty(); }
     QPoint CurrentPosition() const { return current_; }
+    // The smallest rectangle of window pixels that holds every pixel the
+    // lines light, worked out from the lines without painting them; empty
+    // when the surface is.
+    QRect Bounds() const;
 
     void Paint(QPainter& painter) const;
 

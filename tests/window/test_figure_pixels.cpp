@@ -19,6 +19,8 @@ class FigurePixelsTest : public QObject {
     void noControlCoversTheFigure();
     void drawingTwiceChangesNoPixel();
     void clsEmptiesTheSurface();
+    void boundsHoldExactlyTheLitPixels_data();
+    void boundsHoldExactlyTheLitPixels();
     void figureIsTheSameForEveryQuestion();
     void figureOutlastsMinimisingAndCovering();
 };
@@ -171,6 +173,32 @@ void FigurePixelsTest::clsEmptiesTheSurface() {
     const PixelCount cleared = CountPixels(SurfaceImage(surface), QRect(0, 0, 792, 573));
     QCOMPARE(cleared.lit, 0);
     QCOMPARE(cleared.foreign, 0);
+}
+
+void FigurePixelsTest::boundsHoldExactlyTheLitPixels_data() {
+    QTest::addColumn<QList<QLine>>("lines");
+
+    QTest::newRow("nothing drawn") << QList<QLine>{};
+    QTest::newRow("across") << QList<QLine>{{10, 20, 60, 20}};
+    QTest::newRow("across, drawn right to left") << QList<QLine>{{60, 20, 10, 20}};
+    QTest::newRow("down") << QList<QLine>{{10, 20, 10, 90}};
+    QTest::newRow("slanting up") << QList<QLine>{{150, 100, 160, 70}};
+    QTest::newRow("two apart") << QList<QLine>{{10, 20, 30, 20}, {200, 300, 180, 340}};
+}
+
+// The bounds the surface works out from its lines are those of the pixels it
+// lights: the figure's accessible area is taken from them.
+void FigurePixelsTest::boundsHoldExactlyTheLitPixels() {
+    QFETCH(QList<QLine>, lines);
+    DrawingSurface surface;
+    for (const QLine& line : lines) {
+        surface.Line(line.p1(), line.p2(), kLightCyan);
+    }
+    QCOMPARE(surface.Bounds(), LitBounds(SurfaceImage(surface)));
+
+    DrawingSurface figure;
+    figure_drawing::Draw(figure);
+    QCOMPARE(figure.Bounds(), LitBounds(SurfaceImage(figure)));
 }
 
 // The next button clears the surface and the next question draws the same
