@@ -112,39 +112,40 @@ QWidget* CreateLabel(const ControlSpec& row, QWidget* parent) {
 
 // Text boxes and buttons keep the platform's colours, and with them its
 // border, which the style draws from the window colour: handed down the
-// form's black, the outlines would vanish into it.
-void KeepPlatformColours(QWidget& control) {
+// form's black, the outlines would vanish into it. The palette is returned
+// for the control's other colours to join, so that each control is given its
+// palette once.
+QPalette WithPlatformColours(const QWidget& control) {
     const QPalette platform = QGuiApplication::palette();
     QPalette palette = control.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setBrush(group, QPalette::Window, platform.brush(group, QPalette::Window));
     }
-    control.setPalette(palette);
+    return palette;
 }
 
 QWidget* CreateTextBox(const ControlSpec& row, QWidget* parent) {
     auto* box = new TextBox(parent);
-    KeepPlatformColours(*box);
+    QPalette palette = WithPlatformColours(*box);
+    if (!row.enabled) {
+        // The given values, the question numbers and the marks are read at a
+        // glance: a disabled box keeps the platform's greyed ground but shows
+        // its text dark rather than in the faint disabled grey.
+        palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledBoxText);
+    }
+    box->setPalette(palette);
     box->setFont(MakeFont(row.font));
     // No limit on the length of a text: a pasted page stays whole.
     box->setMaxLength(INT_MAX);
     box->setAlignment(AlignmentOf(row.alignment));
     box->setText(QString::fromStdString(row.text));
     box->setReadOnly(row.readOnly);
-    if (!row.enabled) {
-        // The given values, the question numbers and the marks are read at a
-        // glance: a disabled box keeps the platform's greyed ground but shows
-        // its text dark rather than in the faint disabled grey.
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledBoxText);
-        box->setPalette(palette);
-    }
     return box;
 }
 
 QWidget* CreateButton(const ControlSpec& row, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    KeepPlatformColours(*button);
+    button->setPalette(WithPlatformColours(*button));
     button->setFont(MakeFont(row.font));
     button->setText(QString::fromStdString(row.text));
     button->setAutoDefault(false);
