@@ -110,7 +110,8 @@ function createControl(row) {
 
 // Creates the figure and every control in #Form1, as a new window would be.
 // Controls that take the focus come last, in the keyboard order of the
-// drill, so that Tab visits them in that order.
+// drill, so that Tab visits them in that order. Returns the window's facts
+// and the keypad's buttons.
 export function buildForm(form, drill) {
   const facts = drill.form();
   form.replaceChildren(createFigure(drill, facts));
@@ -131,5 +132,9 @@ export function buildForm(form, drill) {
     created.get(pair.box).setAttribute("aria-label", pair.boxName);
   }
   created.get(Controls.scoreLabel).classList.add("score-label");
-  return facts;
+  // The keypad's buttons with the index each passes to its handler.
+  const keypad = rows
+    .filter((row) => row.baseName === Controls.keypad)
+    .map((row) => ({ key: created.get(row.name), index: row.index }));
+  return { ...facts, keypad };
 }

@@ -30,8 +30,7 @@ function onClick(name, handler) {
 function startRun() {
   const facts = buildForm(form, drill);
   onClick(Controls.exit, () => endRun(session.exit(), facts));
-  for (const key of form.querySelectorAll(`[data-array="${Controls.keypad}"]`)) {
-    const index = Number(key.dataset.index);
+  for (const { key, index } of facts.keypad) {
     key.addEventListener("click", () =>
       applyEntry(session.pressKey(byName(Controls.entry).value, index)),
     );
