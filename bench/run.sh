@@ -41,19 +41,9 @@ debian=$(cat /etc/debian_version 2>/dev/null || echo unknown)
 qt=$(dpkg-query -W -f '${Version}' libqt6core6 2>/dev/null || echo unknown)
 
 # Qt asks for a runtime directory of its own; give it one rather than a warning.
-own_runtime_dir=
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  own_runtime_dir=$(mktemp -d)
-  export XDG_RUNTIME_DIR=$own_runtime_dir
-fi
 source "$here/../scripts/lib/virtual-display.sh"
-clean_up() {
-  stop_virtual_display
-  if [ -n "$own_runtime_dir" ]; then
-    rm -rf "$own_runtime_dir"
-  fi
-}
-trap clean_up EXIT
+provide_runtime_dir
+trap clean_up_virtual_display EXIT
 
 # startup LABEL OURS AGAINST AGAINST_NAME TARGET PLATFORM LOG: both programs
 # started in turn, `runs` times each, on a virtual X display (xcb) or

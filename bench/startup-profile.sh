@@ -29,19 +29,9 @@ declare -A programs=(
 # for, so that each dump can be named.
 make_engine='QFontconfigDatabase::fontEngine(QFontDef const&, void*)'
 
-own_runtime_dir=
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  own_runtime_dir=$(mktemp -d)
-  export XDG_RUNTIME_DIR=$own_runtime_dir
-fi
 source "$here/../scripts/lib/virtual-display.sh"
-clean_up() {
-  stop_virtual_display
-  if [ -n "$own_runtime_dir" ]; then
-    rm -rf "$own_runtime_dir"
-  fi
-}
-trap clean_up EXIT
+provide_runtime_dir
+trap clean_up_virtual_display EXIT
 start_virtual_display 1280x1024x24
 x_display=$DISPLAY
 

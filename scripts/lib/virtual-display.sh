@@ -6,9 +6,14 @@
 #   wait_for_window CLASS SECONDS  prints the id of the top-level window of WM_CLASS
 #                                  CLASS once it is viewable; fails after SECONDS
 #   stop_virtual_display           stops the Xvfb started here (safe to call twice)
+#   provide_runtime_dir            gives the toolkit a runtime directory of its own
+#                                  where the caller has none (XDG_RUNTIME_DIR)
+#   clean_up_virtual_display       stops the Xvfb and removes that runtime directory;
+#                                  meant for an EXIT trap
 
 virtual_display_pid=
 virtual_display_dir=
+virtual_runtime_dir=
 
 start_virtual_display() {
     local screen=${1:-1024x768x24}
@@ -63,5 +68,20 @@ stop_virtual_display() {
     if [ -n "$virtual_display_dir" ]; then
         rm -rf "$virtual_display_dir"
         virtual_display_dir=
+    fi
+}
+
+provide_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        virtual_runtime_dir=$(mktemp -d)
+        export XDG_RUNTIME_DIR=$virtual_runtime_dir
+    fi
+}
+
+clean_up_virtual_display() {
+    stop_virtual_display
+    if [ -n "$virtual_runtime_dir" ]; then
+        rm -rf "$virtual_runtime_dir"
+        virtual_runtime_dir=
     fi
 }
