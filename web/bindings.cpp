@@ -203,38 +203,38 @@ std::string WithoutBlanks(std::string text) {
 // the drill's spoken name is only the caption without its blanks ("終了" for
 // "終　了"), the caption itself names the control: a screen reader reads it
 // the same.
-std::string PageName(const table::ControlSpec& spec) {
-    if (!spec.text.empty() && WithoutBlanks(spec.text) == spec.spokenName) {
+std::string PageName(const table::ControlSpec& control) {
+    if (!control.text.empty() && WithoutBlanks(control.text) == control.spokenName) {
         return "";
     }
-    return spec.spokenName;
+    return control.spokenName;
 }
 
 emscripten::val Controls() {
     std::vector<ControlRow> rows;
-    for (const table::ControlSpec& spec : table::Controls()) {
-        ControlRow row{.name = NameOf(spec.id),
-                       .baseName = NameOf({spec.id.name}),
-                       .index = spec.id.index,
-                       .kind = KindName(spec.kind),
-                       .x = spec.geometry.x,
-                       .y = spec.geometry.y,
-                       .width = spec.geometry.width,
-                       .height = spec.geometry.height,
-                       .text = spec.text,
-                       .face = FaceName(spec.font.face),
-                       .pixelSize = spec.font.pixelSize,
-                       .bold = spec.font.bold,
-                       .back = ColourName(spec.back),
-                       .fore = ColourName(spec.fore),
-                       .alignment = AlignmentName(spec.alignment),
-                       .enabled = spec.enabled,
-                       .readOnly = spec.readOnly,
-                       .visible = spec.visible,
-                       .bordered = spec.bordered,
-                       .spokenName = PageName(spec)};
-        if (spec.kind == table::Kind::Label) {
-            SplitAtBlankRun(spec.text, row);
+    for (const table::ControlSpec& control : table::Controls()) {
+        ControlRow row{.name = NameOf(control.id),
+                       .baseName = NameOf({control.id.name}),
+                       .index = control.id.index,
+                       .kind = KindName(control.kind),
+                       .x = control.geometry.x,
+                       .y = control.geometry.y,
+                       .width = control.geometry.width,
+                       .height = control.geometry.height,
+                       .text = control.text,
+                       .face = FaceName(control.font.face),
+                       .pixelSize = control.font.pixelSize,
+                       .bold = control.font.bold,
+                       .back = ColourName(control.back),
+                       .fore = ColourName(control.fore),
+                       .alignment = AlignmentName(control.alignment),
+                       .enabled = control.enabled,
+                       .readOnly = control.readOnly,
+                       .visible = control.visible,
+                       .bordered = control.bordered,
+                       .spokenName = PageName(control)};
+        if (control.kind == table::Kind::Label) {
+            SplitAtBlankRun(control.text, row);
         }
         rows.push_back(std::move(row));
     }

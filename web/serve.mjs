@@ -81,6 +81,7 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     console.error("usage: node web/serve.mjs BUILD_WEB_DIR [PORT]");
     process.exit(2);
   }
-  const server = await serve(root, Number(port ?? 8000));
+  // A port given as text is taken as its number by the server.
+  const server = await serve(root, port ?? 8000);
   console.log(`Serving ${root} at http://127.0.0.1:${server.address().port}/ (Ctrl-C to stop)`);
 }
