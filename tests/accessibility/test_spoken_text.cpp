@@ -1,6 +1,6 @@
+#include "drawn_question.h"
 #include "judging.h"
 #include "question.h"
-#include "drawn_question.h"
 #include "spoken_text.h"
 
 #include <QTest>

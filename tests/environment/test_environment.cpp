@@ -123,10 +123,9 @@ void EnvironmentTest::Answer(const QString& value, Entry entry) {
     switch (entry) {
     case Entry::Keypad:
         for (const QChar c : value) {
-            QTest::mouseClick(
-                Find<QPushButton>(
-                    drill::ControlId{drill::ControlName::Command2, c == u'.' ? 11 : c.digitValue()}),
-                Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(drill::ControlId{drill::ControlName::Command2,
+                                                                 c == u'.' ? 11 : c.digitValue()}),
+                              Qt::LeftButton);
         }
         break;
     case Entry::Typed:
@@ -166,7 +165,8 @@ void EnvironmentTest::wholeDrill() {
         QCOMPARE(Find<QLineEdit>(drill::ControlId{drill::ControlName::Text2, question})->text(),
                  right ? QStringLiteral("○") : QStringLiteral("×"));
         if (!right) {
-            QCOMPARE(Find<QLabel>(QStringLiteral("Label9"))->text(), QStringLiteral("正解は ") + sought);
+            QCOMPARE(Find<QLabel>(QStringLiteral("Label9"))->text(),
+                     QStringLiteral("正解は ") + sought);
         }
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (const QWidget* window : windows) {

@@ -2,8 +2,8 @@
 // size, the Windows icon group of the three classic images, the icon every
 // window carries, and the desktop entry the program names as its own.
 
-#include "program_identity.h"
 #include "form_harness.h"
+#include "program_identity.h"
 #include "program_names.h"
 
 #include <QFile>
@@ -262,10 +262,11 @@ void ProgramResourcesTest::windowShowsTheNameAndVersionOfThePackage() {
     FormHarness harness;
     const QString product = QString::fromUtf8(program_names::kProductName);
     QCOMPARE(harness.form.windowTitle(), product);
-    QVERIFY2(harness.Box(QStringLiteral("Text11"))
-                 ->text()
-                 .endsWith(QStringLiteral("Ver. ") + QString::fromUtf8(program_names::kVersionText)),
-             qPrintable(harness.Box(QStringLiteral("Text11"))->text()));
+    QVERIFY2(
+        harness.Box(QStringLiteral("Text11"))
+            ->text()
+            .endsWith(QStringLiteral("Ver. ") + QString::fromUtf8(program_names::kVersionText)),
+        qPrintable(harness.Box(QStringLiteral("Text11"))->text()));
     const QString entry =
         kPackagingDir + u'/' + QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
     QCOMPARE(DesktopEntryValue(entry, QStringLiteral("Name")), product);
