@@ -2,6 +2,8 @@
 
 #include "identity.h"
 #include "keypad.h"
+#include "quantity.h"
+#include "spoken_text.h"
 
 #include <array>
 
@@ -66,15 +68,17 @@ ControlSpec QuantityLabel(ControlName name, Rect geometry, const char* caption) 
             .alignment = Alignment::TopLeft};
 }
 
-// A value box: disabled, centred, showing what the question gives.
-ControlSpec ValueBox(ControlName name, Rect geometry, const char* text) {
+// A value box: disabled, centred, showing what the question gives, named
+// for the ear by its quantity and unit.
+ControlSpec ValueBox(Quantity quantity, Rect geometry, const char* text) {
     return {.kind = Kind::TextBox,
-            .id = {name},
+            .id = {FactsOf(quantity).pair->box},
             .geometry = geometry,
             .text = text,
             .font = kValue,
             .alignment = Alignment::Centre,
-            .enabled = false};
+            .enabled = false,
+            .spokenName = ValueBoxName(quantity)};
 }
 
 // A label on the window's black in the window font or a font of its own.
@@ -121,12 +125,12 @@ std::vector<ControlSpec> Build() {
         QuantityLabel(Label7, {264, 240, 121, 17}, "Ｅ＝　　　Ｖ"),
         QuantityLabel(Label3, {56, 272, 121, 17}, "Ｉ＝　　　Ａ"),
 
-        ValueBox(Text4, {176, 40, 57, 25}, "ｅ１"),
-        ValueBox(Text9, {400, 40, 57, 25}, "ｅ２"),
-        ValueBox(Text5, {176, 136, 57, 25}, "ｒ１"),
-        ValueBox(Text8, {400, 136, 57, 25}, "ｒ２"),
-        ValueBox(Text10, {304, 232, 57, 25}, "e"),
-        ValueBox(Text6, {96, 264, 57, 28}, ""),
+        ValueBox(Quantity::E1, {176, 40, 57, 25}, "ｅ１"),
+        ValueBox(Quantity::E2, {400, 40, 57, 25}, "ｅ２"),
+        ValueBox(Quantity::R1, {176, 136, 57, 25}, "ｒ１"),
+        ValueBox(Quantity::R2, {400, 136, 57, 25}, "ｒ２"),
+        ValueBox(Quantity::E, {304, 232, 57, 25}, "e"),
+        ValueBox(Quantity::I, {96, 264, 57, 28}, ""),
         // The score can take the focus and be read, but only a correct answer
         // changes it.
         {.kind = Kind::TextBox,
@@ -136,12 +140,14 @@ std::vector<ControlSpec> Build() {
          .alignment = Alignment::Centre,
          .readOnly = true,
          .spokenName = "得点"},
+        // Enter in the entry box judges the entry, as the enter button does.
         {.kind = Kind::TextBox,
          .id = {Text7},
          .geometry = {584, 304, 145, 33},
          .font = kWindowFont,
          .alignment = Alignment::Right,
-         .spokenName = "解答欄"},
+         .spokenName = "解答欄",
+         .enterPresses = ControlId{Command3}},
         {.kind = Kind::TextBox,
          .id = {Text11},
          .geometry = {600, 552, 185, 20},
@@ -212,6 +218,44 @@ const std::vector<ControlId>& TabOrder() {
         return ids;
     }();
     return order;
+}
+
+namespace {
+
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
+std::string WithoutBlanks(std::string_view text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, kIdeographicSpace.size()) == kIdeographicSpace) {
+            at += kIdeographicSpace.size();
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+CaptionParts PartsOf(std::string_view caption) {
+    const std::size_t start = caption.find(kIdeographicSpace);
+    if (start == std::string_view::npos) {
+        return {std::string(caption), "", ""};
+    }
+    std::size_t end = start;
+    while (caption.substr(end, kIdeographicSpace.size()) == kIdeographicSpace) {
+        end += kIdeographicSpace.size();
+    }
+    return {std::string(caption.substr(0, start)), std::string(caption.substr(start, end - start)),
+            std::string(caption.substr(end))};
+}
+
+std::string SpokenNameBesideCaption(const ControlSpec& control) {
+    if (!control.text.empty() && WithoutBlanks(control.text) == control.spokenName) {
+        return "";
+    }
+    return control.spokenName;
 }
 
 Point ProgressCellPlace(int i) {

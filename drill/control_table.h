@@ -3,7 +3,9 @@
 #include "controls.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The window's fifty-four controls as they are created, one row each: the
@@ -61,7 +63,25 @@ struct ControlSpec {
     // What a screen reader calls the control where its caption or text does
     // not name it well for the ear; empty where it does.
     std::string spokenName = {};
+    // A text box in which the Enter key presses this button.
+    std::optional<ControlId> enterPresses = {};
 };
+
+// A caption in three parts: the text before its first run of ideographic
+// blanks, the run, and the text after it. A value box lies over the run
+// ("Ｒ１＝", "　　　", "Ω"); a caption without blanks is all before.
+struct CaptionParts {
+    std::string before;
+    std::string blankRun;
+    std::string after;
+};
+CaptionParts PartsOf(std::string_view caption);
+
+// The name to give a control beside its caption where a platform names a
+// control by its caption itself (a web page does): its spoken name, or
+// nothing where that is only the caption without its blanks ("終了" for
+// "終　了"), which a screen reader reads the same.
+std::string SpokenNameBesideCaption(const ControlSpec& control);
 
 // Every control, labels first: labels lie beneath every text box and button.
 const std::vector<ControlSpec>& Controls();

@@ -4,9 +4,9 @@
 
 namespace drill {
 
-// Everything the window holds for one run of ten questions. The seven
-// quantities are single precision; every question overwrites them, `Kind`
-// and `Pattern` before anything reads them.
+// Everything the drill holds for one run of ten questions, whichever front
+// end shows it. The seven quantities are single precision; every question
+// overwrites them, `Kind` and `Pattern` before anything reads them.
 struct DrillState {
     float R = 0;                 // total resistance R1 + R2, ohm
     float R1 = 0;                // first resistor, 10 to 90 ohm

@@ -6,7 +6,7 @@ void StartRun(DrillState& state) {
     state.QuestionNo = 1;
     state.Score = 0;
     state.QuestionScored = false;
-    // No question yet: the first is drawn once the window is shown.
+    // No question yet: the first is drawn once the window is on the screen.
     state.Kind = 0;
 }
 

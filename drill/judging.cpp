@@ -1,5 +1,6 @@
 #include "judging.h"
 
+#include "layout.h"
 #include "number_text.h"
 
 #include <cmath>
@@ -20,38 +21,25 @@ float ToSingle(double value) {
 
 } // namespace
 
-Judgement Judge(const DrillState& state, std::string_view entry) {
-    Judgement judgement;
-    judgement.score = state.Score;
-    judgement.questionScored = state.QuestionScored;
+std::optional<Verdict> Judge(const DrillState& state, std::string_view entry) {
     if (IsBlankEntry(entry)) {
-        return judgement;
+        return std::nullopt;
     }
-    judgement.judged = true;
-
-    const QuestionLayout& layout = LayoutOf(state);
-    if (layout.sought != Quantity::R) {
-        judgement.entryBox = layout.sought;
-    }
-    const float expected = ValueOf(state, layout.sought);
-    judgement.correct = ToSingle(ReadLeadingNumber(entry)) == expected;
-    judgement.markCell = state.QuestionNo;
-    if (judgement.correct) {
-        judgement.mark = kCorrectMark;
-        if (!state.QuestionScored) {
-            judgement.score += kPointsPerQuestion;
-            judgement.questionScored = true;
-        }
-    } else {
-        judgement.mark = kWrongMark;
-        judgement.message = "正解は" + SignedNumberText(expected);
-    }
-    return judgement;
+    const Quantity sought = LayoutOf(state).sought;
+    const float expected = ValueOf(state, sought);
+    return Verdict{ToSingle(ReadLeadingNumber(entry)) == expected, sought, expected};
 }
 
-void Apply(DrillState& state, const Judgement& judgement) {
-    state.Score = judgement.score;
-    state.QuestionScored = judgement.questionScored;
+const char* Record(DrillState& state, const Verdict& verdict) {
+    if (verdict.correct && !state.QuestionScored) {
+        state.Score += kPointsPerQuestion;
+        state.QuestionScored = true;
+    }
+    return state.QuestionScored ? kCorrectMark : kWrongMark;
+}
+
+std::string AnswerMessage(const Verdict& verdict) {
+    return "正解は" + SignedNumberText(verdict.expected);
 }
 
 } // namespace drill

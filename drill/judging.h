@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drill_state.h"
-#include "layout.h"
+#include "quantity.h"
 
 #include <optional>
 #include <string>
@@ -9,30 +9,26 @@
 
 namespace drill {
 
-// What pressing the enter button does to the window for one entry.
-struct Judgement {
-    // False for an entry of nothing but blanks: such a press changes nothing.
-    bool judged = false;
-    // The box that shows the pupil's entry: the sought quantity's, or none
-    // where the sought quantity (the total resistance) has no box.
-    std::optional<Quantity> entryBox;
+// The judge's verdict on one entry for the question on screen.
+struct Verdict {
     bool correct = false;
-    std::string mark; // "○" or "×", for the mark cell of `QuestionNo`
-    int markCell = 0; // the question whose mark cell it goes into
-    int score = 0;    // the score after this judgement
-    bool questionScored = false;
-    // After a wrong answer: "正解は" and the correct value, to be shown.
-    std::optional<std::string> message;
+    Quantity sought = Quantity::I; // what the entry was compared with
+    float expected = 0;            // the sought quantity's value: the right answer
 };
 
-// Judges an entry against the current question. The entry is read as a
+// Judges an entry against the question on screen. The entry is read as a
 // double, rounded to single precision and compared exactly with the sought
-// quantity. A correct answer earns 10 points, once per question; a wrong one
-// takes none away.
-Judgement Judge(const DrillState& state, std::string_view entry);
+// quantity. An entry of nothing but blanks is no answer and gets no verdict.
+std::optional<Verdict> Judge(const DrillState& state, std::string_view entry);
 
-// Records a judgement's score in the state.
-void Apply(DrillState& state, const Judgement& judgement);
+// Records a verdict in the state and returns the mark of the question's cell.
+// A right answer earns the question its 10 points, once; a wrong one takes
+// none away. Once a question has been answered right, its mark stays "○", so
+// that the marks and the score always agree.
+const char* Record(DrillState& state, const Verdict& verdict);
+
+// What the answer message shows after a wrong answer: "正解は 60".
+std::string AnswerMessage(const Verdict& verdict);
 
 inline constexpr const char* kCorrectMark = "○";
 inline constexpr const char* kWrongMark = "×";

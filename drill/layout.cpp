@@ -46,6 +46,13 @@ const char* TitleOf(AskedKind kind) {
     return "";
 }
 
+std::string TitleOf(const QuestionLayout& layout) {
+    if (FactsOf(layout.sought).pair) {
+        return TitleOf(layout.kind);
+    }
+    return std::string(FactsOf(layout.sought).spokenName) + "を求めよう";
+}
+
 const QuestionLayout& LayoutOf(AskedKind kind, int pattern) {
     const int clampedPattern = std::clamp(pattern, 1, 5);
     const int kindRow = std::clamp(static_cast<int>(kind), 1, 3) - 1;
@@ -59,7 +66,7 @@ const QuestionLayout& LayoutOf(const DrillState& state) {
 LaidOutQuestion LayOut(const DrillState& state) {
     const QuestionLayout& layout = LayoutOf(state);
     LaidOutQuestion out;
-    out.title = TitleOf(layout.kind);
+    out.title = TitleOf(layout);
     for (const Quantity shown : layout.pairsShown) {
         out.pairs[PairIndex(shown)].visible = true;
     }

@@ -23,6 +23,10 @@ struct QuestionLayout {
 // The task title of a kind ("電流を求めよう" …).
 const char* TitleOf(AskedKind kind);
 
+// The task title of a layout: its kind's, except where the sought quantity
+// has no box to show "？" in; there the title names it: "全体の抵抗Ｒを求めよう".
+std::string TitleOf(const QuestionLayout& layout);
+
 // The layout of a kind and pattern (pattern 1 to 5).
 const QuestionLayout& LayoutOf(AskedKind kind, int pattern);
 const QuestionLayout& LayoutOf(const DrillState& state);

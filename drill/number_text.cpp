@@ -87,18 +87,20 @@ char NumberCharacter(char32_t c) {
     }
 }
 
-} // namespace
-
-double ReadLeadingNumber(std::string_view text) {
-    // The number as half-width characters without its sign, ready for
-    // from_chars.
+// The number at the start of a text as reading takes it: its sign apart, and
+// its digits and point as half-width characters, ready for from_chars.
+struct ScannedNumber {
     std::string number;
     bool negative = false;
     bool sawSign = false;
-    bool sawPoint = false;
     bool sawDigit = false;
-    bool sawNonZeroDigit = false;
     std::size_t integerDigitsAfterLeadingZeros = 0;
+};
+
+ScannedNumber ScanLeadingNumber(std::string_view text) {
+    ScannedNumber scanned;
+    bool sawPoint = false;
+    bool sawNonZeroDigit = false;
 
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -111,25 +113,33 @@ double ReadLeadingNumber(std::string_view text) {
             continue;
         }
         const char c = NumberCharacter(decoded->value);
-        const bool atStart = !sawSign && !sawPoint && !sawDigit;
+        const bool atStart = !scanned.sawSign && !sawPoint && !scanned.sawDigit;
         if ((c == '+' || c == '-') && atStart) {
-            sawSign = true;
-            negative = c == '-';
+            scanned.sawSign = true;
+            scanned.negative = c == '-';
         } else if (c == '.' && !sawPoint) {
             sawPoint = true;
-            number += c;
+            scanned.number += c;
         } else if (c >= '0' && c <= '9') {
-            sawDigit = true;
+            scanned.sawDigit = true;
             sawNonZeroDigit = sawNonZeroDigit || c != '0';
             if (!sawPoint && sawNonZeroDigit) {
-                ++integerDigitsAfterLeadingZeros;
+                ++scanned.integerDigitsAfterLeadingZeros;
             }
-            number += c;
+            scanned.number += c;
         } else {
             break;
         }
     }
-    if (!sawDigit) {
+    return scanned;
+}
+
+} // namespace
+
+double ReadLeadingNumber(std::string_view text) {
+    const ScannedNumber scanned = ScanLeadingNumber(text);
+    const std::string& number = scanned.number;
+    if (!scanned.sawDigit) {
         return 0;
     }
 
@@ -143,11 +153,19 @@ double ReadLeadingNumber(std::string_view text) {
                                                      magnitude, fast_float::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         constexpr std::size_t kMaxIntegerDigits = std::numeric_limits<double>::max_exponent10 + 1;
-        magnitude = integerDigitsAfterLeadingZeros >= kMaxIntegerDigits
+        magnitude = scanned.integerDigitsAfterLeadingZeros >= kMaxIntegerDigits
                         ? std::numeric_limits<double>::infinity()
                         : 0.0;
     }
-    return negative ? -magnitude : magnitude;
+    return scanned.negative ? -magnitude : magnitude;
+}
+
+std::string LeadingNumberText(std::string_view text) {
+    const ScannedNumber scanned = ScanLeadingNumber(text);
+    if (!scanned.sawSign) {
+        return scanned.number;
+    }
+    return (scanned.negative ? "-" : "+") + scanned.number;
 }
 
 bool IsBlankEntry(std::string_view text) {

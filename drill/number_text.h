@@ -15,6 +15,11 @@ namespace drill {
 // invalid UTF-8 included, in time linear in their length.
 double ReadLeadingNumber(std::string_view text);
 
+// The characters that reading takes as the number, as half-width
+// characters: "12.5" for " 1 2. 5", "1." for " 1.. 5", "-" for "－abc", ""
+// for "abc".
+std::string LeadingNumberText(std::string_view text);
+
 // True when the text holds nothing but blanks, tabs, line feeds and
 // ideographic spaces (or nothing at all).
 bool IsBlankEntry(std::string_view text);

@@ -4,6 +4,8 @@
 #include "layout.h"
 #include "number_text.h"
 
+#include <array>
+
 namespace drill {
 
 namespace {
@@ -20,6 +22,31 @@ std::string GivensInWords(const DrillState& state, const QuestionLayout& layout)
                  facts.unit;
     }
     return words;
+}
+
+constexpr std::array<const char*, 10> kFullWidthDigits = {"０", "１", "２", "３", "４",
+                                                          "５", "６", "７", "８", "９"};
+
+// A number's half-width characters in their full-width forms.
+std::string FullWidth(std::string_view number) {
+    std::string out;
+    for (const char c : number) {
+        switch (c) {
+        case '.':
+            out += "．";
+            break;
+        case '+':
+            out += "＋";
+            break;
+        case '-':
+            out += "－";
+            break;
+        default:
+            out += kFullWidthDigits[static_cast<std::size_t>(c - '0')];
+            break;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -78,6 +105,14 @@ std::string QuestionAnnouncement(const DrillState& state) {
 
 std::string StatusInWords(int questionNo, int score) {
     return QuestionCellName(questionNo) + "　" + ScoreInWords(score);
+}
+
+std::string KeypadEcho(std::string_view entry) {
+    if (IsBlankEntry(entry)) {
+        return "クリア";
+    }
+    const std::string number = LeadingNumberText(entry);
+    return FullWidth(number.empty() ? "0" : number);
 }
 
 std::string ScoreInWords(int score) {

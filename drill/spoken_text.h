@@ -49,6 +49,12 @@ std::string QuestionAnnouncement(const DrillState& state);
 // Where the run stands, for a status line: "第3問　得点 20 点".
 std::string StatusInWords(int questionNo, int score);
 
+// What a keypad press is answered with: the entry as it will be judged, in
+// full-width characters as the labels write numbers ("１１" for " 1 1",
+// "０．５" for " 0. 5", "１．" for " 1.. 5", which reads as 1), "クリア" for an
+// emptied entry, and "０" for one that holds no number.
+std::string KeypadEcho(std::string_view entry);
+
 // The score in words: "得点 70 点"; also what a page shows at the end of a
 // run.
 std::string ScoreInWords(int score);

@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "question.h"
 #include "reference_reading.h"
+#include "spoken_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -85,7 +86,7 @@ void CheckRoundTrip(float value) {
 void CheckLayout(const drill::DrillState& state) {
     const drill::QuestionLayout& layout = drill::LayoutOf(state);
     const drill::LaidOutQuestion shown = drill::LayOut(state);
-    Check(shown.title == drill::TitleOf(drill::KindOf(state)), "the title names the kind");
+    Check(shown.title == drill::TitleOf(layout), "the title names the kind or the sought total");
     for (const drill::Quantity quantity : drill::kPairedQuantities) {
         const drill::PairView& pair = shown.pairs[drill::PairIndex(quantity)];
         bool inLayout = false;
@@ -142,52 +143,47 @@ void JudgeEntry(const drill::DrillState& state, std::string_view entry) {
     }
     CheckRoundTrip(static_cast<float>(read));
 
-    const drill::Judgement judgement = drill::Judge(state, entry);
+    const std::optional<drill::Verdict> verdict = drill::Judge(state, entry);
     const bool blank = reference::IsBlank(entry);
-    Check(judgement.judged == !blank, "an entry is judged if and only if it is not blank");
-    if (!judgement.judged) {
-        Check(judgement.mark.empty() && !judgement.message && !judgement.entryBox,
-              "a blank entry changes nothing");
-        Check(judgement.score == state.Score && judgement.questionScored == state.QuestionScored,
-              "a blank entry earns nothing");
+    Check(verdict.has_value() == !blank, "an entry is judged if and only if it is not blank");
+    if (!verdict) {
         return;
     }
 
     const drill::QuestionLayout& layout = drill::LayoutOf(state);
     const float sought = drill::ValueOf(state, layout.sought);
     const bool correct = RoundedToSingle(expectedRead) == sought;
-    Check(judgement.correct == correct, "the judgement is right");
-    Check(judgement.mark == (correct ? drill::kCorrectMark : drill::kWrongMark),
-          "the mark is ○ for a correct and × for a wrong answer");
-    Check(judgement.markCell == state.QuestionNo, "the mark goes to the current question");
-    if (layout.sought == drill::Quantity::R) {
-        Check(!judgement.entryBox, "the total resistance has no box for the entry");
-    } else {
-        Check(judgement.entryBox == layout.sought, "the entry goes into the sought box");
-    }
+    Check(verdict->correct == correct, "the judgement is right");
+    Check(verdict->sought == layout.sought && verdict->expected == sought,
+          "the entry is compared with the sought quantity");
 
-    const int gained = judgement.score - state.Score;
-    Check(gained == 0 || gained == drill::kPointsPerQuestion, "a judgement earns 0 or 10 points");
+    drill::DrillState after = state;
+    const std::string_view mark = drill::Record(after, *verdict);
+    Check(mark == (after.QuestionScored ? drill::kCorrectMark : drill::kWrongMark),
+          "the mark is ○ once the question is answered right, × before");
+    const int gained = after.Score - state.Score;
     Check(gained == (correct && !state.QuestionScored ? drill::kPointsPerQuestion : 0),
           "a question earns its points once, for a correct answer");
-    Check(judgement.questionScored == (state.QuestionScored || correct),
+    Check(after.QuestionScored == (state.QuestionScored || correct),
           "a correct answer marks the question scored");
 
-    Check(judgement.message.has_value() == !correct, "a message only after a wrong answer");
-    if (judgement.message) {
-        const std::string_view message = *judgement.message;
+    if (!correct) {
+        const std::string message = drill::AnswerMessage(*verdict);
         Check(StartsWith(message, "正解は "), "the message is 正解は and the value", message);
-        const std::string_view value = message.substr(std::string_view("正解は ").size());
+        const std::string_view value =
+            std::string_view(message).substr(std::string_view("正解は ").size());
         CheckPlainNumberText(std::string(value));
         Check(static_cast<float>(drill::ReadLeadingNumber(value)) == sought,
               "the message tells the correct value", message);
     }
-
-    drill::DrillState after = state;
-    drill::Apply(after, judgement);
     Check(after.Score <= drill::kPointsPerQuestion * after.QuestionNo,
           "the score never exceeds 10 for each question reached");
     Check(after.Score <= 100, "the score never exceeds 100");
+
+    // A keypad press that leaves this entry says the number it is judged
+    // as, never that the entry was cleared.
+    const std::string echo = drill::KeypadEcho(entry);
+    Check(!echo.empty() && echo != "クリア", "a judged entry is heard as a number", echo);
 }
 
 } // namespace

@@ -1,34 +1,30 @@
 // The drill as the web page sees it: the control table, the circuit figure
-// and a drill session, each result flattened into plain objects (names of
-// controls instead of enums, a has-flag or an empty text instead of an
-// optional). The page applies these values and holds no rule of its own.
+// and a drill session, each flattened into plain objects (names of controls
+// instead of enums, a key left out instead of an empty optional). The page
+// applies these values and holds no rule of its own.
 #include "circuit_figure.h"
 #include "control_table.h"
-#include "flow.h"
 #include "identity.h"
-#include "random_source.h"
-#include "scripted_random.h"
-#include "session.h"
+#include "page_drill.h"
+#include "page_words.h"
 #include "spoken_text.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstddef>
-#include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using namespace drill;
+using emscripten::val;
 namespace table = drill::control_table;
 
 // One control as the page creates it. A label's caption is also given in
-// three parts, so that the page can set the blank run that a value box lies
-// over apart from the symbol before it and the unit after it.
+// its three parts, so that the page can set the blank run that a value box
+// lies over apart from the symbol before it and the unit after it.
 struct ControlRow {
     std::string name;     // "Text7", "Command2(5)"
     std::string baseName; // "Text7", "Command2"
@@ -43,15 +39,15 @@ struct ControlRow {
     std::string back, fore; // "Default", "ButtonText", "HighlightText", "DarkBlue", "Yellow"
     std::string alignment;  // "TopLeft", "Left", "Centre", "Right"
     bool enabled, readOnly, visible, bordered;
-    // The name the page gives the control for the ear, or empty where its
-    // caption or text names it (see PageName).
+    // The name the page gives the control beside its caption, or empty.
     std::string spokenName;
+    // The button the Enter key presses in this text box, or empty.
+    std::string enterPresses;
 };
 
-// A quantity's label and the value box over its blank run, with the box's
-// name for the ear ("Ｒ１（Ω）"), in the order of a question's pairs.
+// A quantity's label and the value box over its blank run.
 struct PairRow {
-    std::string label, box, boxName;
+    std::string label, box;
 };
 
 struct FigureLine {
@@ -70,57 +66,9 @@ struct FormFacts {
     std::string newRunCaption;
 };
 
-// A progress or mark cell at the start of a run: moved, given its text and
-// its name for the ear.
-struct CellView {
-    std::string name;
-    int x, y;
-    std::string text, spokenName;
-};
-
-struct RunStartView {
-    emscripten::val cells = emscripten::val::array(); // CellView: the progress, then the mark cells
-    std::string scoreText;
-};
-
-struct PairShown {
-    std::string label, box;
-    bool visible;
-    bool hasText; // false: the box keeps what it had
-    std::string text;
-};
-
-struct QuestionView {
-    std::string title;
-    emscripten::val pairs = emscripten::val::array(); // PairShown, in the order of pairs()
-    std::string figureDescription, announcement;
-};
-
-struct JudgementView {
-    bool judged;
-    std::string entryBox; // empty: the entry is shown in no box
-    std::string entry;
-    std::string markCell, mark, markCellName;
-    bool hasScoreText;
-    std::string scoreText;
-    bool hasMessage;
-    std::string message;
-    std::string announcement;
-};
-
-struct EndView {
-    std::string scoreText, announcement;
-};
-
-struct NextView {
-    std::string emptiedBox;
-    bool ended;
-    EndView end;
-};
-
-// Vectors reach the page as plain arrays of plain objects.
-template <typename T> emscripten::val ArrayOf(const std::vector<T>& items) {
-    emscripten::val array = emscripten::val::array();
+// Vectors reach the page as plain arrays.
+template <typename T> val ArrayOf(const std::vector<T>& items) {
+    val array = val::array();
     for (const T& item : items) {
         array.call<void>("push", item);
     }
@@ -173,75 +121,41 @@ const char* AlignmentName(table::Alignment alignment) {
     return "";
 }
 
-// The first run of ideographic spaces in a caption splits it in three.
-constexpr std::string_view kIdeographicSpace = "\u3000";
-
-void SplitAtBlankRun(const std::string& caption, ControlRow& row) {
-    const std::size_t start = caption.find(kIdeographicSpace);
-    if (start == std::string::npos) {
-        row.textBefore = caption;
-        return;
-    }
-    std::size_t end = start;
-    while (caption.compare(end, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
-        end += kIdeographicSpace.size();
-    }
-    row.textBefore = caption.substr(0, start);
-    row.blankRun = caption.substr(start, end - start);
-    row.textAfter = caption.substr(end);
-}
-
-std::string WithoutBlanks(std::string text) {
-    for (std::size_t at = text.find(kIdeographicSpace); at != std::string::npos;
-         at = text.find(kIdeographicSpace, at)) {
-        text.erase(at, kIdeographicSpace.size());
-    }
-    return text;
-}
-
-// A page keeps a control's visible caption inside its accessible name. Where
-// the drill's spoken name is only the caption without its blanks ("終了" for
-// "終　了"), the caption itself names the control: a screen reader reads it
-// the same.
-std::string PageName(const table::ControlSpec& control) {
-    if (!control.text.empty() && WithoutBlanks(control.text) == control.spokenName) {
-        return "";
-    }
-    return control.spokenName;
-}
-
-emscripten::val Controls() {
+val Controls() {
     std::vector<ControlRow> rows;
     for (const table::ControlSpec& control : table::Controls()) {
-        ControlRow row{.name = NameOf(control.id),
-                       .baseName = NameOf({control.id.name}),
-                       .index = control.id.index,
-                       .kind = KindName(control.kind),
-                       .x = control.geometry.x,
-                       .y = control.geometry.y,
-                       .width = control.geometry.width,
-                       .height = control.geometry.height,
-                       .text = control.text,
-                       .face = FaceName(control.font.face),
-                       .pixelSize = control.font.pixelSize,
-                       .bold = control.font.bold,
-                       .back = ColourName(control.back),
-                       .fore = ColourName(control.fore),
-                       .alignment = AlignmentName(control.alignment),
-                       .enabled = control.enabled,
-                       .readOnly = control.readOnly,
-                       .visible = control.visible,
-                       .bordered = control.bordered,
-                       .spokenName = PageName(control)};
-        if (control.kind == table::Kind::Label) {
-            SplitAtBlankRun(control.text, row);
-        }
-        rows.push_back(std::move(row));
+        const table::CaptionParts parts = control.kind == table::Kind::Label
+                                              ? table::PartsOf(control.text)
+                                              : table::CaptionParts{};
+        rows.push_back({.name = NameOf(control.id),
+                        .baseName = NameOf({control.id.name}),
+                        .index = control.id.index,
+                        .kind = KindName(control.kind),
+                        .x = control.geometry.x,
+                        .y = control.geometry.y,
+                        .width = control.geometry.width,
+                        .height = control.geometry.height,
+                        .text = control.text,
+                        .textBefore = parts.before,
+                        .blankRun = parts.blankRun,
+                        .textAfter = parts.after,
+                        .face = FaceName(control.font.face),
+                        .pixelSize = control.font.pixelSize,
+                        .bold = control.font.bold,
+                        .back = ColourName(control.back),
+                        .fore = ColourName(control.fore),
+                        .alignment = AlignmentName(control.alignment),
+                        .enabled = control.enabled,
+                        .readOnly = control.readOnly,
+                        .visible = control.visible,
+                        .bordered = control.bordered,
+                        .spokenName = table::SpokenNameBesideCaption(control),
+                        .enterPresses = control.enterPresses ? NameOf(*control.enterPresses) : ""});
     }
     return ArrayOf(rows);
 }
 
-emscripten::val TabOrder() {
+val TabOrder() {
     std::vector<std::string> names;
     for (const ControlId id : table::TabOrder()) {
         names.push_back(NameOf(id));
@@ -249,16 +163,16 @@ emscripten::val TabOrder() {
     return ArrayOf(names);
 }
 
-emscripten::val Pairs() {
+val Pairs() {
     std::vector<PairRow> rows;
     for (const Quantity quantity : kPairedQuantities) {
         const QuantityPair pair = *FactsOf(quantity).pair;
-        rows.push_back({NameOf({pair.label}), NameOf({pair.box}), ValueBoxName(quantity)});
+        rows.push_back({NameOf({pair.label}), NameOf({pair.box})});
     }
     return ArrayOf(rows);
 }
 
-emscripten::val Figure() {
+val Figure() {
     std::vector<FigureLine> lines;
     for (const circuit_figure::Line& line : circuit_figure::Lines()) {
         lines.push_back({line.from.x, line.from.y, line.to.x, line.to.y});
@@ -278,100 +192,99 @@ FormFacts Form() {
             circuit_figure::kLightCyan.green,
             circuit_figure::kLightCyan.blue,
             CircuitInWords(),
-            kNewRunCaption};
+            web::kNewRunCaption};
 }
 
-std::string BoxName(Quantity quantity) {
-    return NameOf({FactsOf(quantity).pair->box});
+// A control's change: its name and only the properties that change.
+val ControlOf(const ControlChange& change) {
+    val control = val::object();
+    control.set("name", NameOf(change.control));
+    if (change.text) {
+        control.set("text", *change.text);
+    }
+    if (change.shown) {
+        control.set("shown", *change.shown);
+    }
+    if (change.place) {
+        control.set("x", change.place->x);
+        control.set("y", change.place->y);
+    }
+    if (change.spokenName) {
+        control.set("spokenName", *change.spokenName);
+    }
+    return control;
 }
 
-EndView ViewOf(const RunEnd& end) {
-    return {end.scoreText, end.announcement};
+val ControlsOf(const std::vector<ControlChange>& changes) {
+    val controls = val::array();
+    for (const ControlChange& change : changes) {
+        controls.call<void>("push", ControlOf(change));
+    }
+    return controls;
 }
 
-// One drill session with the random source and clock it draws from: the
-// system's for pupils, scripted ones for tests.
-class PageDrill {
-  public:
-    PageDrill(std::unique_ptr<RandomSource> random, std::unique_ptr<Clock> clock)
-        : random_(std::move(random)), clock_(std::move(clock)), session_(*random_, *clock_) {}
-
-    static std::unique_ptr<PageDrill> System() {
-        return std::make_unique<PageDrill>(std::make_unique<MixingRandom>(),
-                                           std::make_unique<SystemClock>());
+// A screen change as the page applies it; a key is there only where the
+// change sets it.
+val ToPage(const ScreenChange& change) {
+    val page = val::object();
+    page.set("controls", ControlsOf(change.controls));
+    if (change.question) {
+        val question = val::object();
+        question.set("questionNo", change.question->questionNo);
+        question.set("kind", static_cast<int>(change.question->kind));
+        question.set("layout", ControlsOf(change.question->layout));
+        question.set("figureDescription", change.question->figureDescription);
+        page.set("question", question);
     }
-    static std::unique_ptr<PageDrill> Scripted(emscripten::val draws, std::string timeOfDay) {
-        return std::make_unique<PageDrill>(
-            std::make_unique<web::ScriptedRandom>(emscripten::vecFromJSArray<double>(draws)),
-            std::make_unique<web::FixedClock>(std::move(timeOfDay)));
+    if (change.end) {
+        val end = val::object();
+        end.set("scoreText", change.end->scoreText);
+        page.set("end", end);
     }
-
-    RunStartView Load() {
-        const RunStart start = session_.Load();
-        std::vector<CellView> cells;
-        for (int i = 1; i <= kQuestionsPerRun; ++i) {
-            const auto cell = static_cast<std::size_t>(i - 1);
-            const table::Point progress = table::ProgressCellPlace(i);
-            cells.push_back({NameOf({ControlName::Text1, i}), progress.x, progress.y,
-                             start.progressCells[cell], start.progressCellNames[cell]});
-        }
-        for (int i = 1; i <= kQuestionsPerRun; ++i) {
-            const auto cell = static_cast<std::size_t>(i - 1);
-            const table::Point mark = table::MarkCellPlace(i);
-            cells.push_back(
-                {NameOf({ControlName::Text2, i}), mark.x, mark.y, "", start.markCellNames[cell]});
-        }
-        return {ArrayOf(cells), start.scoreText};
+    if (change.status) {
+        page.set("status", *change.status);
     }
-
-    QuestionView NewQuestion() {
-        const QuestionShown shown = session_.NewQuestion();
-        std::vector<PairShown> pairs;
-        for (const Quantity quantity : kPairedQuantities) {
-            const PairView& pair = shown.layout.pairs[PairIndex(quantity)];
-            const QuantityPair names = *FactsOf(quantity).pair;
-            pairs.push_back({NameOf({names.label}), NameOf({names.box}), pair.visible,
-                             pair.text.has_value(), pair.text.value_or("")});
-        }
-        return {shown.layout.title, ArrayOf(pairs), shown.figureDescription, shown.announcement};
+    if (change.announcement) {
+        page.set("announcement", *change.announcement);
     }
-
-    std::string PressKey(const std::string& entry, int index) const {
-        return session_.PressKey(entry, index);
+    if (change.alert) {
+        page.set("alert", NameOf(*change.alert));
     }
-
-    JudgementView Enter(const std::string& entry) {
-        const JudgementShown shown = session_.Enter(entry);
-        JudgementView view{.judged = shown.judged,
-                           .entryBox = shown.entryBox ? BoxName(*shown.entryBox) : "",
-                           .entry = shown.entry,
-                           .markCell =
-                               shown.judged ? NameOf({ControlName::Text2, shown.markCell}) : "",
-                           .mark = shown.mark,
-                           .markCellName = shown.markCellName,
-                           .hasScoreText = shown.scoreText.has_value(),
-                           .scoreText = shown.scoreText.value_or(""),
-                           .hasMessage = shown.message.has_value(),
-                           .message = shown.message.value_or(""),
-                           .announcement = shown.announcement};
-        return view;
+    if (change.focus) {
+        page.set("focus", NameOf(*change.focus));
     }
-
-    NextView Next() {
-        const NextStep step = session_.Next();
-        return {BoxName(step.emptiedBox), step.end.has_value(),
-                step.end ? ViewOf(*step.end) : EndView{}};
-    }
-
-    EndView Exit() { return ViewOf(session_.Exit()); }
-
-  private:
-    std::unique_ptr<RandomSource> random_;
-    std::unique_ptr<Clock> clock_;
-    Session session_;
-};
+    return page;
+}
 
 } // namespace
+
+namespace web {
+
+PageDrill::PageDrill(std::unique_ptr<RandomSource> random, std::unique_ptr<Clock> clock)
+    : random_(std::move(random)), clock_(std::move(clock)), session_(*random_, *clock_) {}
+
+std::unique_ptr<PageDrill> PageDrill::System() {
+    return std::make_unique<PageDrill>(std::make_unique<MixingRandom>(),
+                                       std::make_unique<SystemClock>());
+}
+
+val PageDrill::Start() {
+    return ToPage(session_.Start());
+}
+val PageDrill::PressKey(const std::string& entry, int index) const {
+    return ToPage(session_.PressKey(entry, index));
+}
+val PageDrill::Enter(const std::string& entry) {
+    return ToPage(session_.Enter(entry));
+}
+val PageDrill::Next() {
+    return ToPage(session_.Next());
+}
+val PageDrill::Exit() {
+    return ToPage(session_.Exit());
+}
+
+} // namespace web
 
 EMSCRIPTEN_BINDINGS(drill) {
     using emscripten::value_object;
@@ -399,11 +312,9 @@ EMSCRIPTEN_BINDINGS(drill) {
         .field("readOnly", &ControlRow::readOnly)
         .field("visible", &ControlRow::visible)
         .field("bordered", &ControlRow::bordered)
-        .field("spokenName", &ControlRow::spokenName);
-    value_object<PairRow>("PairRow")
-        .field("label", &PairRow::label)
-        .field("box", &PairRow::box)
-        .field("boxName", &PairRow::boxName);
+        .field("spokenName", &ControlRow::spokenName)
+        .field("enterPresses", &ControlRow::enterPresses);
+    value_object<PairRow>("PairRow").field("label", &PairRow::label).field("box", &PairRow::box);
     value_object<FigureLine>("FigureLine")
         .field("fromX", &FigureLine::fromX)
         .field("fromY", &FigureLine::fromY)
@@ -422,45 +333,6 @@ EMSCRIPTEN_BINDINGS(drill) {
         .field("lineBlue", &FormFacts::lineBlue)
         .field("figureDescription", &FormFacts::figureDescription)
         .field("newRunCaption", &FormFacts::newRunCaption);
-    value_object<CellView>("CellView")
-        .field("name", &CellView::name)
-        .field("x", &CellView::x)
-        .field("y", &CellView::y)
-        .field("text", &CellView::text)
-        .field("spokenName", &CellView::spokenName);
-    value_object<RunStartView>("RunStartView")
-        .field("cells", &RunStartView::cells)
-        .field("scoreText", &RunStartView::scoreText);
-    value_object<PairShown>("PairShown")
-        .field("label", &PairShown::label)
-        .field("box", &PairShown::box)
-        .field("visible", &PairShown::visible)
-        .field("hasText", &PairShown::hasText)
-        .field("text", &PairShown::text);
-    value_object<QuestionView>("QuestionView")
-        .field("title", &QuestionView::title)
-        .field("pairs", &QuestionView::pairs)
-        .field("figureDescription", &QuestionView::figureDescription)
-        .field("announcement", &QuestionView::announcement);
-    value_object<JudgementView>("JudgementView")
-        .field("judged", &JudgementView::judged)
-        .field("entryBox", &JudgementView::entryBox)
-        .field("entry", &JudgementView::entry)
-        .field("markCell", &JudgementView::markCell)
-        .field("mark", &JudgementView::mark)
-        .field("markCellName", &JudgementView::markCellName)
-        .field("hasScoreText", &JudgementView::hasScoreText)
-        .field("scoreText", &JudgementView::scoreText)
-        .field("hasMessage", &JudgementView::hasMessage)
-        .field("message", &JudgementView::message)
-        .field("announcement", &JudgementView::announcement);
-    value_object<EndView>("EndView")
-        .field("scoreText", &EndView::scoreText)
-        .field("announcement", &EndView::announcement);
-    value_object<NextView>("NextView")
-        .field("emptiedBox", &NextView::emptiedBox)
-        .field("ended", &NextView::ended)
-        .field("end", &NextView::end);
 
     emscripten::function("controls", &Controls);
     emscripten::function("tabOrder", &TabOrder);
@@ -468,13 +340,11 @@ EMSCRIPTEN_BINDINGS(drill) {
     emscripten::function("figure", &Figure);
     emscripten::function("form", &Form);
 
-    emscripten::class_<PageDrill>("Drill")
-        .class_function("system", &PageDrill::System)
-        .class_function("scripted", &PageDrill::Scripted)
-        .function("load", &PageDrill::Load)
-        .function("newQuestion", &PageDrill::NewQuestion)
-        .function("pressKey", &PageDrill::PressKey)
-        .function("enter", &PageDrill::Enter)
-        .function("next", &PageDrill::Next)
-        .function("exit", &PageDrill::Exit);
+    emscripten::class_<web::PageDrill>("Drill")
+        .class_function("system", &web::PageDrill::System)
+        .function("start", &web::PageDrill::Start)
+        .function("pressKey", &web::PageDrill::PressKey)
+        .function("enter", &web::PageDrill::Enter)
+        .function("next", &web::PageDrill::Next)
+        .function("exit", &web::PageDrill::Exit);
 }

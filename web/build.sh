@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Builds the web page: static files only, index.html at the root of OUT_DIR.
-# usage: web/build.sh WASM_BUILD_DIR OUT_DIR
+# usage: web/build.sh WASM_BUILD_DIR OUT_DIR [--for-tests]
 #
 # The drill and its bindings are compiled by em++ into WASM_BUILD_DIR; the
 # page's fonts are cut from Debian's IPA gothic faces to the characters the
-# drill lists; then the page is put together in OUT_DIR.
+# drill lists; then the page is put together in OUT_DIR. With --for-tests the
+# page is the one the tests play: its drill also takes scripted draws from
+# the page's address (tests/web/page/session.js).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 wasm_dir=${1:?usage: web/build.sh WASM_BUILD_DIR OUT_DIR}
 out=${2:?usage: web/build.sh WASM_BUILD_DIR OUT_DIR}
+for_tests=${3:-}
+if [ "$for_tests" = --for-tests ]; then
+  drill_target=drill_web_scripted
+  drill_dir=$wasm_dir/web/scripted
+  overlay=$root/tests/web/page
+else
+  drill_target=drill_web
+  drill_dir=$wasm_dir/web
+  overlay=
+fi
 
 # em++ runs its tools under Node, which does not search Debian's module
 # folder by itself; an empty EM_FROZEN_CACHE lets a fresh cache fill itself
@@ -19,7 +31,7 @@ export EM_FROZEN_CACHE=
 
 emcmake cmake -S "$root" -B "$wasm_dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DOHM_DRILL_CORE_ONLY=ON
-cmake --build "$wasm_dir" --target drill_web page_texts
+cmake --build "$wasm_dir" --target "$drill_target" page_texts
 
 texts=$wasm_dir/page_texts.json
 node "$wasm_dir/web/page_texts.cjs" >"$texts"
@@ -36,5 +48,5 @@ rm -rf "$out"
 mkdir -p "$out"
 "$root/web/tools/make_fonts.py" "$texts" "$(font_file ipagp.ttf)" "$(font_file ipag.ttf)" \
   "$(font_file copyright)" "$out/fonts"
-node "$root/web/tools/assemble.mjs" "$root/web/page" "$wasm_dir/web" "$root/resources/icons" \
-  "$texts" "$out"
+node "$root/web/tools/assemble.mjs" "$root/web/page" "$drill_dir" "$root/resources/icons" \
+  "$texts" "$out" $overlay

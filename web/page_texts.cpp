@@ -5,10 +5,9 @@
 // control table, and a session played through all fifteen question layouts
 // with a wrong and a right answer and to the end of the run.
 #include "control_table.h"
-#include "flow.h"
 #include "identity.h"
 #include "judging.h"
-#include "random_source.h"
+#include "page_words.h"
 #include "scripted_random.h"
 #include "session.h"
 
@@ -55,6 +54,22 @@ class Characters {
     void AddShownIn(ControlId control, std::string_view text) {
         Add(table::Controls()[table::RowOf(control)].font.face, text);
     }
+    // Every text a screen change gives a control, in the control's face;
+    // the final score in the window's.
+    void AddShownBy(const ScreenChange& change) {
+        const auto addAll = [this](const std::vector<ControlChange>& controls) {
+            for (const ControlChange& control : controls) {
+                AddShownIn(control.control, control.text.value_or(""));
+            }
+        };
+        addAll(change.controls);
+        if (change.question) {
+            addAll(change.question->layout);
+        }
+        if (change.end) {
+            Add(table::kWindowFont.face, change.end->scoreText);
+        }
+    }
     std::string Of(table::Face face) const {
         std::string all;
         if (const auto found = seen_.find(face); found != seen_.end()) {
@@ -90,31 +105,20 @@ int main() {
         characters.Add(row.font.face, row.text);
     }
 
-    const web::FixedClock clock("12:00:00");
+    const FixedClock clock("12:00:00");
     for (int kind = 1; kind <= 3; ++kind) {
         for (int pattern = 1; pattern <= 5; ++pattern) {
-            web::ScriptedRandom random(QuestionDraws(kind, pattern));
+            ScriptedRandom random(QuestionDraws(kind, pattern));
             Session session(random, clock);
-            const RunStart start = session.Load();
-            for (const std::string& number : start.progressCells) {
-                characters.AddShownIn({ControlName::Text1, 1}, number);
-            }
-            const QuestionShown shown = session.NewQuestion();
-            characters.AddShownIn({ControlName::Label10}, shown.layout.title);
-            for (const PairView& pair : shown.layout.pairs) {
-                characters.AddShownIn({ControlName::Text4}, pair.text.value_or(""));
-            }
-            const JudgementShown wrong = session.Enter("0");
-            characters.AddShownIn({ControlName::Label9}, wrong.message.value_or(""));
-            characters.AddShownIn({ControlName::Text2, 1}, wrong.mark);
-            const RunEnd end = session.Exit();
-            characters.Add(table::kWindowFont.face, end.scoreText);
+            characters.AddShownBy(session.Start());
+            characters.AddShownBy(session.Enter("0"));
+            characters.AddShownBy(session.Exit());
         }
     }
     characters.AddShownIn({ControlName::Text2, 1}, kCorrectMark);
     characters.AddShownIn({ControlName::Text12}, "0123456789");
     characters.AddShownIn({ControlName::Text7}, kEntryCharacters);
-    characters.Add(table::kWindowFont.face, kNewRunCaption);
+    characters.Add(table::kWindowFont.face, web::kNewRunCaption);
 
     std::printf("{\"title\": %s, \"shortName\": %s, \"faces\": {\"Proportional\": %s, "
                 "\"FixedPitch\": %s}}\n",

@@ -175,8 +175,7 @@ CircuitFigure& AddCircuitFigure(QWidget& form) {
     return *new CircuitFigure(form, FigureArea());
 }
 
-void DescribePair(QLabel& label, QLineEdit& box, drill::Quantity quantity) {
-    box.setAccessibleName(Words(drill::ValueBoxName(quantity)));
+void DescribePair(QLabel& label, QLineEdit& box) {
     label.setBuddy(&box);
 }
 
@@ -184,10 +183,8 @@ void Name(QWidget& control, const std::string& words) {
     control.setAccessibleName(Words(words));
 }
 
-void AnnounceJudgement(QLineEdit& markCell, QLabel& message,
-                       const drill::JudgementShown& judgement) {
-    message.setAccessibleName(Words(judgement.announcement));
-    Notify(judgement.correct ? static_cast<QObject&>(markCell) : message, QAccessible::Alert);
+void Alert(QWidget& control) {
+    Notify(control, QAccessible::Alert);
 }
 
 } // namespace accessibility

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "quantity.h"
-#include "session.h"
-
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -55,19 +52,15 @@ QPoint OffTheWindow(QPoint place);
 // Puts the circuit figure under the window, as its first child.
 CircuitFigure& AddCircuitFigure(QWidget& form);
 
-// A quantity's label and value box: the box is named by the quantity and its
-// unit ("Ｒ１（Ω）") and the label is marked as the box's label.
-void DescribePair(QLabel& label, QLineEdit& box, drill::Quantity quantity);
+// A quantity's label is marked as the label of its value box (which the
+// control table names by the quantity and its unit, "Ｒ１（Ω）").
+void DescribePair(QLabel& label, QLineEdit& box);
 
 // Names a control with the session's words and tells screen readers.
 void Name(QWidget& control, const std::string& words);
 
-// Signals a judgement that has just been shown, to screen readers that take
-// alerts: a correct one on the mark cell, a wrong one on the answer message.
-// The answer message is named with the latest judgement's words
-// ("不正解、正解は 60", "正解。得点 30 点"), so that it never says a
-// judgement that a later one has overturned.
-void AnnounceJudgement(QLineEdit& markCell, QLabel& message,
-                       const drill::JudgementShown& judgement);
+// Signals a control to screen readers that take alerts: where a judgement
+// has just been shown.
+void Alert(QWidget& control);
 
 } // namespace accessibility

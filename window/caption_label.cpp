@@ -6,19 +6,19 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr QChar kIdeographicBlank(0x3000);
-
-} // namespace
+void CaptionLabel::SetCaption(const drill::control_table::CaptionParts& caption) {
+    const QString before = QString::fromStdString(caption.before);
+    const QString blankRun = QString::fromStdString(caption.blankRun);
+    blankStart_ = static_cast<int>(before.size());
+    blankLength_ = static_cast<int>(blankRun.size());
+    setText(before + blankRun + QString::fromStdString(caption.after));
+}
 
 void CaptionLabel::FitBlanks(int width) {
-    const QString caption = text();
-    const auto blanks = caption.count(kIdeographicBlank);
     const double overflow =
-        QFontMetricsF(font()).horizontalAdvance(caption) - (width - 2 * frameWidth());
-    narrowing_ = blanks > 0 && overflow > 0
-                     ? static_cast<int>(std::ceil(overflow / static_cast<double>(blanks)))
+        QFontMetricsF(font()).horizontalAdvance(text()) - (width - 2 * frameWidth());
+    narrowing_ = blankLength_ > 0 && overflow > 0
+                     ? static_cast<int>(std::ceil(overflow / static_cast<double>(blankLength_)))
                      : 0;
     update();
 }
@@ -34,19 +34,8 @@ void CaptionLabel::paintEvent(QPaintEvent* event) {
     QTextCharFormat narrow;
     narrow.setFontLetterSpacingType(QFont::AbsoluteSpacing);
     narrow.setFontLetterSpacing(-narrowing_);
-    QList<QTextLayout::FormatRange> blankRuns;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] != kIdeographicBlank) {
-            continue;
-        }
-        if (!blankRuns.isEmpty() && blankRuns.last().start + blankRuns.last().length == i) {
-            ++blankRuns.last().length;
-        } else {
-            blankRuns.append({static_cast<int>(i), 1, narrow});
-        }
-    }
     QTextLayout layout(caption, font(), this);
-    layout.setFormats(blankRuns);
+    layout.setFormats({{blankStart_, blankLength_, narrow}});
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setNumColumns(static_cast<int>(caption.size()));

@@ -88,7 +88,7 @@ QFont CaptionFont(const ControlSpec& row) {
 QWidget* CreateLabel(const ControlSpec& row, QWidget* parent) {
     auto* label = new CaptionLabel(parent);
     label->setFont(CaptionFont(row));
-    label->setText(QString::fromStdString(row.text));
+    label->SetCaption(drill::control_table::PartsOf(row.text));
     label->setAlignment(AlignmentOf(row.alignment));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);

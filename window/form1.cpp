@@ -4,6 +4,7 @@
 #include "control_factory.h"
 #include "figure_drawing.h"
 #include "identity.h"
+#include "quantity.h"
 #include "screen_fit.h"
 #include "spoken_labels.h"
 #include "text_box.h"
@@ -48,11 +49,11 @@ Form1::Form1(drill::RandomSource& random, const drill::Clock& clock, QWidget* pa
     SetTabOrder();
     Form_Load();
     CentreOnScreen();
-    Created<QWidget>(drill::control_table::TabOrder().front())->setFocus();
 }
 
 template <typename Control> Control* Form1::Created(ControlId id) const {
-    return static_cast<Control*>(controls_.at(drill::control_table::RowOf(id)));
+    const std::size_t row = drill::control_table::RowOf(id);
+    return row < controls_.size() ? static_cast<Control*>(controls_[row]) : nullptr;
 }
 
 void Form1::CreateControls() {
@@ -78,9 +79,9 @@ void Form1::CreateControls() {
     Command5 = Created<QPushButton>({ControlName::Command5});
     for (const drill::Quantity quantity : drill::kPairedQuantities) {
         const drill::QuantityPair& pair = *drill::FactsOf(quantity).pair;
-        QLabel* label = Created<QLabel>({pair.label});
-        TextBox* box = Created<TextBox>({pair.box});
-        pairs_.at(drill::PairIndex(quantity)) = {label, box, label->pos(), box->pos()};
+        for (const ControlId id : {ControlId{pair.label}, ControlId{pair.box}}) {
+            pairPlaces_.at(drill::control_table::RowOf(id)) = Created<QWidget>(id)->pos();
+        }
     }
 }
 
@@ -89,7 +90,9 @@ void Form1::DescribeForScreenReaders() {
     announcement_ = new AnnouncementLabel(this);
     statusLine_ = new StatusLine(this);
     for (const drill::Quantity quantity : drill::kPairedQuantities) {
-        accessibility::DescribePair(*PairOf(quantity).label, *PairOf(quantity).box, quantity);
+        const drill::QuantityPair& pair = *drill::FactsOf(quantity).pair;
+        accessibility::DescribePair(*Created<QLabel>({pair.label}),
+                                    *Created<QLineEdit>({pair.box}));
     }
     Label8->setBuddy(Text12);
 }
@@ -102,6 +105,13 @@ void Form1::BindHandlers() {
     }
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    for (const drill::control_table::ControlSpec& row : drill::control_table::Controls()) {
+        if (row.enterPresses) {
+            QPushButton* button = Created<QPushButton>(*row.enterPresses);
+            connect(Created<QLineEdit>(row.id), &QLineEdit::returnPressed, button,
+                    &QPushButton::click);
+        }
+    }
 }
 
 void Form1::SetTabOrder() {
@@ -122,21 +132,11 @@ void Form1::CentreOnScreen() {
 }
 
 void Form1::Form_Load() {
-    const drill::RunStart start = session_.Load();
-    for (int i = Text1.first; i <= Text1.last; ++i) {
-        const auto cell = static_cast<std::size_t>(i - 1);
-        Text1(i)->move(control_factory::ToQPoint(drill::control_table::ProgressCellPlace(i)));
-        Text1(i)->setText(Text(start.progressCells[cell]));
-        accessibility::Name(*Text1(i), start.progressCellNames[cell]);
-        Text2(i)->move(control_factory::ToQPoint(drill::control_table::MarkCellPlace(i)));
-        accessibility::Name(*Text2(i), start.markCellNames[cell]);
-    }
-    Text12->setText(Text(start.scoreText));
-    statusLine_->setText(Text(start.status));
+    Apply(session_.Load());
 }
 
 void Form1::Form_Activate() {
-    NewQuestion();
+    Apply(session_.Activate());
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -149,10 +149,90 @@ void Form1::showEvent(QShowEvent* event) {
     }
 }
 
-void Form1::NewQuestion() {
+void Form1::Command1_Click() {
+    Apply(session_.Exit());
+}
+
+void Form1::Command2_Click(int Index) {
+    Apply(session_.PressKey(Text7->text().toStdString(), Index));
+}
+
+void Form1::Command3_Click() {
+    Apply(session_.Enter(Text7->text().toStdString()));
+}
+
+void Form1::Command5_Click() {
+    Apply(session_.Next());
+}
+
+void Form1::Apply(const drill::ScreenChange& change) {
+    for (const drill::ControlChange& control : change.controls) {
+        ApplyControl(control);
+    }
+    if (change.question) {
+        NewQuestion(*change.question);
+    }
+    if (change.status) {
+        statusLine_->setText(Text(*change.status));
+    }
+    if (change.alert) {
+        if (QWidget* alerted = Created<QWidget>(*change.alert)) {
+            accessibility::Alert(*alerted);
+        }
+    }
+    if (change.focus) {
+        if (QWidget* focused = Created<QWidget>(*change.focus)) {
+            focused->setFocus();
+        }
+    }
+    if (change.announcement) {
+        announcement_->Announce(Text(*change.announcement));
+    }
+    if (change.end) {
+        EndProgram();
+    }
+}
+
+void Form1::ApplyControl(const drill::ControlChange& change) {
+    QWidget* control = Created<QWidget>(change.control);
+    if (control == nullptr) {
+        return;
+    }
+    if (change.text) {
+        if (auto* box = qobject_cast<TextBox*>(control)) {
+            // A box the pupil cannot edit shows a long text from its start;
+            // the entry box keeps the caret at the end, where typing goes on.
+            box->isEnabled() ? box->setText(Text(*change.text)) : box->ShowText(Text(*change.text));
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(Text(*change.text));
+        }
+    }
+    if (change.shown) {
+        ShowOrHide(change.control, *control, *change.shown);
+    }
+    if (change.place) {
+        control->move(control_factory::ToQPoint(*change.place));
+    }
+    if (change.spokenName) {
+        accessibility::Name(*control, *change.spokenName);
+    }
+}
+
+// A quantity's label or box that a question does not show is moved off the
+// window rather than hidden, so that a screen reader reviewing the window
+// finds it again when a later question brings it back.
+void Form1::ShowOrHide(ControlId id, QWidget& control, bool shown) {
+    if (const std::optional<QPoint>& place = pairPlaces_.at(drill::control_table::RowOf(id))) {
+        control.move(shown ? *place : accessibility::OffTheWindow(*place));
+        return;
+    }
+    control.setVisible(shown);
+}
+
+void Form1::NewQuestion(const drill::QuestionShown& question) {
+    surface_.Cls();
     figure_drawing::Draw(surface_);
     update();
-    const drill::QuestionShown question = session_.NewQuestion();
     switch (question.kind) {
     case drill::AskedKind::Current:
         AskCurrent(question);
@@ -165,96 +245,26 @@ void Form1::NewQuestion() {
         break;
     }
     figure_->Describe(Text(question.figureDescription));
-    statusLine_->setText(Text(question.status));
-    announcement_->Announce(Text(question.announcement));
 }
 
 // The three kinds differ only in their rows of the layout table.
 void Form1::AskCurrent(const drill::QuestionShown& question) {
-    ShowQuestion(question);
+    ShowLayout(question);
 }
 void Form1::AskVoltage(const drill::QuestionShown& question) {
-    ShowQuestion(question);
+    ShowLayout(question);
 }
 void Form1::AskResistance(const drill::QuestionShown& question) {
-    ShowQuestion(question);
+    ShowLayout(question);
 }
 
-void Form1::ShowQuestion(const drill::QuestionShown& question) {
-    Label10->setText(Text(question.layout.title));
-    for (const drill::Quantity quantity : drill::kPairedQuantities) {
-        const drill::PairView& pair = question.layout.pairs[drill::PairIndex(quantity)];
-        PlacePair(PairOf(quantity), pair.visible);
-        if (pair.text) {
-            PairOf(quantity).box->ShowText(Text(*pair.text));
-        }
+void Form1::ShowLayout(const drill::QuestionShown& question) {
+    for (const drill::ControlChange& control : question.layout) {
+        ApplyControl(control);
     }
 }
 
-// A pair that a question does not show is moved off the window rather than
-// hidden, so that a screen reader reviewing the window finds it again when a
-// later question brings it back.
-void Form1::PlacePair(const QuantityPair& pair, bool shown) {
-    pair.label->move(shown ? pair.labelPlace : accessibility::OffTheWindow(pair.labelPlace));
-    pair.box->move(shown ? pair.boxPlace : accessibility::OffTheWindow(pair.boxPlace));
-}
-
-void Form1::Command1_Click() {
-    EndProgram(session_.Exit());
-}
-
-void Form1::Command2_Click(int Index) {
-    Text7->setText(Text(session_.PressKey(Text7->text().toStdString(), Index)));
-}
-
-void Form1::Command3_Click() {
-    const drill::JudgementShown judgement = session_.Enter(Text7->text().toStdString());
-    if (!judgement.judged) {
-        return;
-    }
-    if (judgement.entryBox) {
-        PairOf(*judgement.entryBox).box->ShowText(Text(judgement.entry));
-    }
-    QLineEdit* markCell = Text2(judgement.markCell);
-    if (markCell != nullptr) {
-        markCell->setText(Text(judgement.mark));
-        accessibility::Name(*markCell, judgement.markCellName);
-    }
-    if (judgement.scoreText) {
-        Text12->setText(Text(*judgement.scoreText));
-    }
-    if (judgement.message) {
-        Label9->setText(Text(*judgement.message));
-        Label9->show();
-    }
-    Text7->clear();
-    statusLine_->setText(Text(judgement.status));
-    if (markCell != nullptr) {
-        accessibility::AnnounceJudgement(*markCell, *Label9, judgement);
-    }
-    announcement_->Announce(Text(judgement.announcement));
-}
-
-void Form1::Command5_Click() {
-    const drill::NextStep step = session_.Next();
-    PairOf(step.emptiedBox).box->clear();
-    Text7->clear();
-    Label9->hide();
-    if (step.end) {
-        EndProgram(*step.end);
-        return;
-    }
-    surface_.Cls();
-    update();
-    NewQuestion();
-}
-
-void Form1::EndProgram(const drill::RunEnd& end) {
-    if (ended_) {
-        return;
-    }
-    ended_ = true;
-    announcement_->Announce(Text(end.announcement));
+void Form1::EndProgram() {
     if (QAccessible::isActive()) {
         lingering_ = true;
         QTimer::singleShot(kFinalWordsMilliseconds, Qt::PreciseTimer, this, &Form1::Leave);
@@ -270,8 +280,8 @@ void Form1::Leave() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!ended_) {
-        EndProgram(session_.Exit());
+    if (!session_.Ended()) {
+        Apply(session_.Exit());
     }
     // Closed while the final words are said, the window goes when they end.
     if (lingering_) {
@@ -284,8 +294,4 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     surface_.Paint(painter);
-}
-
-const Form1::QuantityPair& Form1::PairOf(drill::Quantity quantity) const {
-    return pairs_.at(drill::PairIndex(quantity));
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class AnnouncementLabel;
 class QLabel;
@@ -22,8 +23,8 @@ class CircuitFigure;
 
 // The drill's one window: the controls as laid out, the handlers bound to
 // them, and the circuit figure on its drawing surface. The drill session
-// decides; each handler calls one of its operations and applies what it
-// returns to the controls.
+// decides and sequences the run; each handler calls one of its operations
+// and applies the screen change it returns.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -66,39 +67,34 @@ class Form1 : public QWidget {
     void SetTabOrder();
     void CentreOnScreen();
 
-    void NewQuestion();
+    // The one applier of what the session returns.
+    void Apply(const drill::ScreenChange& change);
+    void ApplyControl(const drill::ControlChange& change);
+    void ShowOrHide(drill::ControlId id, QWidget& control, bool shown);
+
+    void NewQuestion(const drill::QuestionShown& question);
     void AskCurrent(const drill::QuestionShown& question);
     void AskVoltage(const drill::QuestionShown& question);
     void AskResistance(const drill::QuestionShown& question);
-    void ShowQuestion(const drill::QuestionShown& question);
-    void EndProgram(const drill::RunEnd& end);
+    void ShowLayout(const drill::QuestionShown& question);
+    void EndProgram();
     void Leave();
 
-    // A control as the table created it.
+    // A control as the table created it, or null for a control the table
+    // does not hold.
     template <typename Control> Control* Created(drill::ControlId id) const;
-
-    // A quantity's label and the value box that lies over its blank run,
-    // with their places on the window.
-    struct QuantityPair {
-        QLabel* label = nullptr;
-        TextBox* box = nullptr;
-        QPoint labelPlace;
-        QPoint boxPlace;
-    };
-    const QuantityPair& PairOf(drill::Quantity quantity) const;
-    // Puts a pair at its place, or off the window where no one sees it.
-    static void PlacePair(const QuantityPair& pair, bool shown);
 
     drill::Session session_;
     DrawingSurface surface_;
     bool activated_ = false;
-    bool ended_ = false;
     // The run has ended and the window stays for the final words.
     bool lingering_ = false;
 
     // Every control in the order of the table.
     std::array<QWidget*, drill::control_table::kControlCount> controls_{};
-    std::array<QuantityPair, drill::kPairedQuantities.size()> pairs_{};
+    // The places of the quantities' labels and boxes, which are moved off
+    // the window rather than hidden (see ShowOrHide).
+    std::array<std::optional<QPoint>, drill::control_table::kControlCount> pairPlaces_{};
     accessibility::CircuitFigure* figure_ = nullptr;
     AnnouncementLabel* announcement_ = nullptr;
     StatusLine* statusLine_ = nullptr;

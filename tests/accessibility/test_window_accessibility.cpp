@@ -274,8 +274,10 @@ class WindowAccessibilityTest : public QObject {
         QTest::newRow("wrong, the total entered")
             << QStringList{"150"} << QStringLiteral("第1問 不正解") << QStringLiteral("Label9")
             << QStringLiteral("不正解、正解は 60");
+        // The question stays right, as its score does; the wrong entry is
+        // still answered with the correct value.
         QTest::newRow("wrong after correct")
-            << QStringList{"60", "6"} << QStringLiteral("第1問 不正解") << QStringLiteral("Label9")
+            << QStringList{"60", "6"} << QStringLiteral("第1問 正解") << QStringLiteral("Label9")
             << QStringLiteral("不正解、正解は 60");
         QTest::newRow("correct after wrong")
             << QStringList{"6", "60"} << QStringLiteral("第1問 正解") << QStringLiteral("Text2(1)")

@@ -9,6 +9,7 @@
 #include "question.h"
 #include "scripted.h"
 #include "session.h"
+#include "spoken_text.h"
 
 #include <cmath>
 #include <limits>
@@ -69,10 +70,6 @@ std::string Optional(const std::optional<std::string>& text) {
     return text ? *text : "~";
 }
 
-std::string BoxOf(const std::optional<drill::Quantity>& box) {
-    return box ? Number(static_cast<long>(*box)) : "~";
-}
-
 std::string Describe(const GeneratedEntry& g) {
     const QuestionPick& q = g.question;
     return "entry \"" + Escaped(g.entry) + "\" on question kind " + Number(q.kind) + " R1 " +
@@ -81,65 +78,75 @@ std::string Describe(const GeneratedEntry& g) {
            ", float bits " + Hex(g.floatBits).substr(8) + ", key " + Number(g.key);
 }
 
+// The verdict on the entry, and the mark, score and message it leaves.
+std::string VerdictText(drill::DrillState state, std::string_view entry) {
+    const std::optional<drill::Verdict> verdict = drill::Judge(state, entry);
+    if (!verdict) {
+        return "-";
+    }
+    const char* mark = drill::Record(state, *verdict);
+    return std::string("J") + (verdict->correct ? "C" : "-") + " " +
+           Number(static_cast<long>(verdict->sought)) + " " + mark + " " +
+           (verdict->correct ? "~" : drill::AnswerMessage(*verdict)) + " " + Number(state.Score) +
+           (state.QuestionScored ? " S" : " -");
+}
+
 std::string EntryLine(const GeneratedEntry& g) {
     const drill::DrillState state = StateOf(g.question);
     const double read = drill::ReadLeadingNumber(g.entry);
-    const drill::Judgement judgement = drill::Judge(state, g.entry);
     const float readSingle = Single(read);
     const auto written = drill::BitCast<float>(g.floatBits);
     return "e " + ShortHash(g.entry) + "|" + Hex(drill::BitCast<std::uint64_t>(read)) + "|" +
-           (drill::IsBlankEntry(g.entry) ? "blank" : "-") + "|" + (judgement.judged ? "J" : "-") +
-           (judgement.correct ? "C" : "-") + " " + BoxOf(judgement.entryBox) + " " +
-           Number(judgement.markCell) + " " + judgement.mark + " " + Optional(judgement.message) +
-           " " + Number(judgement.score) + (judgement.questionScored ? " S" : " -") + "|" +
-           drill::PlainNumberText(readSingle) + "|" + drill::SignedNumberText(readSingle) + "|" +
-           drill::PlainNumberText(written) + "|" + ShortHash(drill::PressKey(g.entry, g.key));
+           (drill::IsBlankEntry(g.entry) ? "blank" : "-") + "|" + VerdictText(state, g.entry) +
+           "|" + drill::PlainNumberText(readSingle) + "|" + drill::SignedNumberText(readSingle) +
+           "|" + drill::PlainNumberText(written) + "|" +
+           ShortHash(drill::PressKey(g.entry, g.key)) + "|" + ShortHash(drill::KeypadEcho(g.entry));
 }
 
-std::string Joined(const auto& texts) {
-    std::string line;
-    for (const std::string& text : texts) {
-        line += text + ";";
+std::string ControlText(const drill::ControlChange& change) {
+    std::string text = drill::NameOf(change.control) + "{" + Optional(change.text) + ",";
+    text += change.shown ? (*change.shown ? "v" : "h") : "~";
+    text += change.place ? "," + Number(change.place->x) + ":" + Number(change.place->y) : ",~";
+    return text + "," + Optional(change.spokenName) + "}";
+}
+
+std::string ControlsText(const std::vector<drill::ControlChange>& changes) {
+    std::string text;
+    for (const drill::ControlChange& change : changes) {
+        text += ControlText(change);
     }
-    return line;
+    return text;
 }
 
-std::string RunStartLine(const drill::RunStart& start) {
-    return "s|" + Joined(start.progressCells) + "|" + Joined(start.progressCellNames) + "|" +
-           Joined(start.markCellNames) + "|" + start.scoreText + "|" + start.status;
+std::string IdText(const std::optional<drill::ControlId>& id) {
+    return id ? drill::NameOf(*id) : "~";
 }
 
-std::string QuestionLine(const drill::QuestionShown& shown) {
-    std::string pairs;
-    for (const drill::PairView& pair : shown.layout.pairs) {
-        pairs += (pair.visible ? "v " : "h ") + Optional(pair.text) + ";";
+// Everything a screen change holds, in one line.
+std::string ChangeLine(const char* operation, const drill::ScreenChange& change) {
+    std::string line = std::string(operation) + "|" + ControlsText(change.controls) + "|";
+    if (change.question) {
+        const drill::QuestionShown& q = *change.question;
+        line += "q " + Number(q.questionNo) + " " + Number(static_cast<long>(q.kind)) + " " +
+                ControlsText(q.layout) + " " + q.figureDescription;
+    } else {
+        line += "~";
     }
-    return "q " + Number(shown.questionNo) + " " + Number(static_cast<long>(shown.kind)) + "|" +
-           shown.layout.title + "|" + pairs + "|" + shown.figureDescription + "|" +
-           shown.announcement + "|" + shown.status;
+    return line + "|" + (change.end ? change.end->scoreText : "~") + "|" + Optional(change.status) +
+           "|" + Optional(change.announcement) + "|" + IdText(change.alert) + "|" +
+           IdText(change.focus);
 }
 
-std::string JudgementLine(const drill::JudgementShown& shown) {
-    return std::string("j ") + (shown.judged ? "J" : "-") + (shown.correct ? "C" : "-") + "|" +
-           BoxOf(shown.entryBox) + "|" + shown.entry + "|" + Number(shown.markCell) + " " +
-           shown.mark + " " + shown.markCellName + "|" + Optional(shown.scoreText) + "|" +
-           Optional(shown.message) + "|" + shown.announcement + "|" + shown.status;
-}
-
-std::string RunEndLine(const drill::RunEnd& end) {
-    return "end " + Number(end.score) + "|" + end.scoreText + "|" + end.announcement;
-}
-
-std::string NextLine(const drill::NextStep& step) {
-    return "n " + Number(static_cast<long>(step.emptiedBox)) + "|" +
-           (step.end ? RunEndLine(*step.end) : "~");
-}
-
-// The answer as the keypad composes it: " 0. 3" for 0.3.
-std::string Keyed(drill::Session& session, std::string_view answer) {
+// The answer as the keypad composes it: " 0. 3" for 0.3, each press's
+// change in a line of its own.
+std::string Keyed(drill::Session& session, std::string_view answer, const LineSink& sink,
+                  const std::string& input) {
     std::string entry;
     for (const char c : answer) {
-        entry = session.PressKey(entry, c == '.' ? drill::kPointKey : c - '0');
+        const drill::ScreenChange change =
+            session.PressKey(entry, c == '.' ? drill::kPointKey : c - '0');
+        sink(ChangeLine("k", change), input + ", a key");
+        entry = change.controls.front().text.value_or("");
     }
     return entry;
 }
@@ -178,27 +185,31 @@ void QuestionLines(const LineSink& sink) {
     ScriptedRandom random(script);
     const FixedClock clock;
     drill::Session session(random, clock);
-    sink(RunStartLine(session.Load()), "the first run's start");
+    sink(ChangeLine("s", session.Load()), "the first run's start");
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const Params& p = questions[i];
         const std::string input = "question kind " + Number(p.kind) + " R1 " + Number(p.r1) +
                                   " R2 " + Number(p.r2) + " I " + Number(p.tenths) +
                                   "/10 pattern " + Number(p.pattern);
-        sink(QuestionLine(session.NewQuestion()), input);
+        // A run's first question comes with its activation, the others with
+        // the next button.
+        if (!session.QuestionOnScreen()) {
+            sink(ChangeLine("a", session.Activate()), input);
+        }
         const float sought = SoughtValue(session.State());
-        const std::string right = Keyed(session, drill::PlainNumberText(sought));
+        const std::string right = Keyed(session, drill::PlainNumberText(sought), sink, input);
         const std::string wrong = drill::PlainNumberText(sought + 1);
         // Half the questions are answered wrongly first, half rightly first.
         const bool rightFirst = i % 2 == 0;
-        sink(JudgementLine(session.Enter(rightFirst ? right : wrong)), input + ", first answer");
-        sink(JudgementLine(session.Enter(rightFirst ? wrong : right)), input + ", second answer");
-        const drill::NextStep step = session.Next();
-        sink(NextLine(step), input + ", next");
-        if (step.end) {
-            sink(RunStartLine(session.Load()), "a new run's start");
+        sink(ChangeLine("j", session.Enter(rightFirst ? right : wrong)), input + ", first answer");
+        sink(ChangeLine("j", session.Enter(rightFirst ? wrong : right)), input + ", second answer");
+        const drill::ScreenChange next = session.Next();
+        sink(ChangeLine("n", next), input + ", next");
+        if (next.end) {
+            sink(ChangeLine("s", session.Load()), "a new run's start");
         }
     }
-    sink(RunEndLine(session.Exit()), "the exit button");
+    sink(ChangeLine("x", session.Exit()), "the exit button");
 }
 
 } // namespace parity

@@ -9,6 +9,7 @@
 #include "keypad.h"
 #include "number_text.h"
 #include "question.h"
+#include "screen_reading.h"
 #include "scripted.h"
 #include "session.h"
 
@@ -176,10 +177,11 @@ void CheckJudging() {
         drill::DrillState state;
         state.QuestionNo = 1;
         drill::DrawQuestion(state, random, clock);
-        const drill::Judgement judgement = drill::Judge(state, c.entry);
+        const std::optional<drill::Verdict> verdict = drill::Judge(state, c.entry);
         const std::string what = std::string("judging, ") + c.name;
-        Expect(judgement.judged && judgement.correct == c.correct, what);
-        ExpectText(judgement.message.value_or(""), c.message, what + ", message");
+        Expect(verdict && verdict->correct == c.correct, what);
+        ExpectText(verdict && !verdict->correct ? drill::AnswerMessage(*verdict) : "", c.message,
+                   what + ", message");
     }
 }
 
@@ -202,54 +204,64 @@ void CheckSessionRun() {
     const FixedClock clock("09:15:07");
     drill::Session session(random, clock);
 
-    const drill::RunStart start = session.Load();
-    ExpectText(start.progressCells[9], "10", "run start, last progress cell");
-    ExpectText(start.markCellNames[0], "第1問 未解答", "run start, first mark cell");
-    ExpectText(start.status, "第1問　得点 0 点", "run start, status");
+    using drill::ControlName;
+    using screen_reading::TextOf;
+    const drill::ScreenChange start = session.Load();
+    ExpectText(TextOf(start, {ControlName::Text1, 10}).value_or("~"), "10",
+               "run start, last progress cell");
+    ExpectText(screen_reading::SpokenNameOf(start, {ControlName::Text2, 1}).value_or("~"),
+               "第1問 未解答", "run start, first mark cell");
+    ExpectText(start.status.value_or("~"), "第1問　得点 0 点", "run start, status");
     Expect(!random.Reseeds().empty() && random.Reseeds().back() == 7.0,
            "run start, the clock's seconds stir the generator");
 
-    drill::QuestionShown shown = session.NewQuestion();
-    ExpectText(shown.layout.title, "電流を求めよう", "question 1, title");
-    ExpectText(shown.announcement, "第1問　電流を求めよう。Ｒ１ 30 Ω、Ｅ１ 9 Ｖ。Ｉを求めよう",
+    drill::ScreenChange shown = session.Activate();
+    ExpectText(TextOf(shown, {ControlName::Label10}).value_or("~"), "電流を求めよう",
+               "question 1, title");
+    ExpectText(shown.announcement.value_or("~"),
+               "第1問　電流を求めよう。Ｒ１ 30 Ω、Ｅ１ 9 Ｖ。Ｉを求めよう",
                "question 1, announcement");
     std::string entry;
     for (const int key : {0, drill::kPointKey, 3}) {
-        entry = session.PressKey(entry, key);
+        entry = TextOf(session.PressKey(entry, key), {ControlName::Text7}).value_or("~");
     }
     ExpectText(entry, " 0. 3", "question 1, keyed entry");
-    drill::JudgementShown judged = session.Enter(entry);
-    Expect(judged.correct && judged.scoreText == "10", "question 1, correct and scored");
-    ExpectText(judged.announcement, "正解。得点 10 点", "question 1, announcement");
-    Expect(!session.Next().end, "question 1, the run goes on");
+    drill::ScreenChange judged = session.Enter(entry);
+    Expect(judged.alert == drill::ControlId{ControlName::Text2, 1} &&
+               TextOf(judged, {ControlName::Text12}) == "10",
+           "question 1, correct and scored");
+    ExpectText(judged.announcement.value_or("~"), "正解。得点 10 点", "question 1, announcement");
 
-    shown = session.NewQuestion();
-    ExpectText(shown.figureDescription,
+    shown = session.Next();
+    Expect(!shown.end, "question 1, the run goes on");
+    Expect(shown.question.has_value(), "question 1, the next question follows");
+    ExpectText(shown.question ? shown.question->figureDescription : "~",
                "抵抗Ｒ１と抵抗Ｒ２を電池につないだ直列回路。Ｒ１ 20 Ω、Ｒ２ 40 Ω、Ｉ 0.5 "
                "Ａ、電圧を求めよう（全体の電圧Ｅ）",
                "question 2, figure");
     judged = session.Enter("29");
-    Expect(judged.judged && !judged.correct && !judged.scoreText, "question 2, wrong");
-    ExpectText(judged.announcement, "不正解、正解は 30", "question 2, announcement");
+    Expect(judged.alert == drill::ControlId{ControlName::Label9} &&
+               !TextOf(judged, {ControlName::Text12}),
+           "question 2, wrong");
+    ExpectText(judged.announcement.value_or("~"), "不正解、正解は 30", "question 2, announcement");
     Expect(!session.Next().end, "question 2, the run goes on");
 
-    session.NewQuestion();
     judged = session.Enter("１５０");
-    Expect(judged.correct && !judged.entryBox, "question 3, total resistance has no box");
-    ExpectText(judged.markCellName, "第3問 正解", "question 3, mark cell");
+    Expect(TextOf(judged, {ControlName::Text12}) == "20" && !TextOf(judged, {ControlName::Text5}),
+           "question 3, total resistance has no box");
+    ExpectText(screen_reading::SpokenNameOf(judged, {ControlName::Text2, 3}).value_or("~"),
+               "第3問 正解", "question 3, mark cell");
 
-    std::optional<drill::RunEnd> end;
-    for (int question = 3; question <= 10 && !end; ++question) {
-        end = session.Next().end;
-        if (!end) {
-            session.NewQuestion();
-        }
+    drill::ScreenChange next;
+    for (int question = 3; question <= 10 && !next.end; ++question) {
+        next = session.Next();
     }
-    Expect(end.has_value() && session.Ended(), "the run ends after the tenth question");
-    if (end) {
-        ExpectText(end->scoreText, "得点 20 点", "run end, score");
-        ExpectText(end->announcement, "終了。得点 20 点", "run end, announcement");
+    Expect(next.end.has_value() && session.Ended(), "the run ends after the tenth question");
+    if (next.end) {
+        ExpectText(next.end->scoreText, "得点 20 点", "run end, score");
+        ExpectText(next.announcement.value_or("~"), "終了。得点 20 点", "run end, announcement");
     }
+    Expect(session.Next().Empty(), "the next button after the end changes nothing");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <set>
 
 Q_DECLARE_METATYPE(drill::Quantity)
+Q_DECLARE_METATYPE(drill::ControlId)
 
 using drill::ControlId;
 using drill::ControlName;
@@ -32,6 +33,10 @@ class TestControlTable : public QObject {
     void everyControlHasOneRow();
     void valueBoxLiesOverItsLabelsBlankRun_data();
     void valueBoxLiesOverItsLabelsBlankRun();
+    void captionSplitsAtItsBlankRun_data();
+    void captionSplitsAtItsBlankRun();
+    void spokenNameBesideCaption_data();
+    void spokenNameBesideCaption();
 };
 
 // The digits 1 to 9 sit like a calculator's, at row (9 - d) / 3 and column
@@ -119,6 +124,57 @@ void TestControlTable::valueBoxLiesOverItsLabelsBlankRun() {
     QCOMPARE(box.geometry.y, label.geometry.y - 8);
     QCOMPARE(box.geometry.width, 57);
     QVERIFY(!box.enabled);
+}
+
+// A caption splits at its first run of ideographic blanks, the run that a
+// value box lies over.
+void TestControlTable::captionSplitsAtItsBlankRun_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("parts");
+
+    QTest::newRow("a quantity") << "Ｒ１＝　　　Ω" << QStringList{"Ｒ１＝", "　　　", "Ω"};
+    QTest::newRow("the score") << "得点　　　　　　点" << QStringList{"得点", "　　　　　　", "点"};
+    QTest::newRow("no blanks") << "電流・電圧・抵抗の練習"
+                               << QStringList{"電流・電圧・抵抗の練習", "", ""};
+    QTest::newRow("empty") << "" << QStringList{"", "", ""};
+    QTest::newRow("blanks at the end") << "Ｅ＝　" << QStringList{"Ｅ＝", "　", ""};
+    QTest::newRow("only the first run") << "入　力　了" << QStringList{"入", "　", "力　了"};
+    QTest::newRow("ASCII blanks are not the run") << "a b　c" << QStringList{"a b", "　", "c"};
+}
+
+void TestControlTable::captionSplitsAtItsBlankRun() {
+    QFETCH(QString, caption);
+    QFETCH(QStringList, parts);
+
+    const table::CaptionParts split = table::PartsOf(caption.toStdString());
+    QCOMPARE(
+        (QStringList{QString::fromStdString(split.before), QString::fromStdString(split.blankRun),
+                     QString::fromStdString(split.after)}),
+        parts);
+}
+
+// A page names a control by its caption; a name for the ear goes beside it
+// only where it says more than the caption without its blanks.
+void TestControlTable::spokenNameBesideCaption_data() {
+    QTest::addColumn<ControlId>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("the exit button: its caption says it") << ControlId{ControlName::Command1} << "";
+    QTest::newRow("the enter button: its caption says it")
+        << ControlId{ControlName::Command3} << "";
+    QTest::newRow("the next button says more") << ControlId{ControlName::Command5} << "次の問題";
+    QTest::newRow("the point key") << ControlId{ControlName::Command2, 11} << "小数点";
+    QTest::newRow("a digit key needs none") << ControlId{ControlName::Command2, 5} << "";
+    QTest::newRow("a value box by quantity and unit")
+        << ControlId{ControlName::Text5} << "Ｒ１（Ω）";
+    QTest::newRow("the entry box") << ControlId{ControlName::Text7} << "解答欄";
+}
+
+void TestControlTable::spokenNameBesideCaption() {
+    QFETCH(ControlId, control);
+    QFETCH(QString, name);
+
+    QCOMPARE(QString::fromStdString(table::SpokenNameBesideCaption(Row(control))), name);
 }
 
 QTEST_GUILESS_MAIN(TestControlTable)

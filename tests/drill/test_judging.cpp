@@ -1,5 +1,5 @@
-// Judging an entry: the compared value and the box that shows the entry by
-// kind and pattern, marks, points and the answer message.
+// Judging an entry: the compared value by kind and pattern, marks, points and
+// the answer message.
 
 #include "drawn_question.h"
 #include "flow.h"
@@ -27,8 +27,14 @@ drill::DrillState QuestionOf(int kind, int pattern) {
     return state;
 }
 
-QString BoxName(const drill::Judgement& judgement) {
-    return judgement.entryBox ? NameOf(*judgement.entryBox) : "none";
+// A verdict on an entry that is judged: a test fails where there is none.
+drill::Verdict VerdictOn(const drill::DrillState& state, const QString& entry) {
+    const std::optional<drill::Verdict> verdict = drill::Judge(state, entry.toStdString());
+    if (!verdict) {
+        QTest::qFail("the entry got no verdict", __FILE__, __LINE__);
+        return {};
+    }
+    return *verdict;
 }
 
 } // namespace
@@ -57,11 +63,9 @@ void TestJudging::comparesWithTheSoughtQuantity_data() {
     QTest::addColumn<int>("pattern");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("correct");
-    QTest::addColumn<QString>("entryBox"); // the quantity whose box shows the entry
-    QTest::addColumn<QString>("message");  // after a wrong answer
+    QTest::addColumn<QString>("sought");
+    QTest::addColumn<QString>("message"); // after a wrong answer
 
-    // The entry goes into the box of the sought quantity, and into none where
-    // the total resistance is sought.
     struct Family {
         const char* name;
         int kind;
@@ -69,22 +73,22 @@ void TestJudging::comparesWithTheSoughtQuantity_data() {
         int lastPattern;
         const char* correctEntry;
         const char* wrongEntry; // the value of another quantity of the question
-        const char* entryBox;
+        const char* sought;
         const char* message;
     };
     const Family families[] = {
         {"current, I sought", kCurrent, 1, 5, " 0. 3", " 1 8", "I", "正解は 0.3"},
         {"voltage, E sought", kVoltage, 1, 3, " 4 5", " 1 8", "E", "正解は 45"},
         {"voltage, E1 sought", kVoltage, 4, 5, " 1 8", " 4 5", "E1", "正解は 18"},
-        {"resistance, R sought", kResistance, 1, 3, " 1 5 0", " 6 0", "none", "正解は 150"},
+        {"resistance, R sought", kResistance, 1, 3, " 1 5 0", " 6 0", "R", "正解は 150"},
         {"resistance, R1 sought", kResistance, 4, 5, " 6 0", " 1 5 0", "R1", "正解は 60"},
     };
     for (const Family& f : families) {
         for (int pattern = f.firstPattern; pattern <= f.lastPattern; ++pattern) {
             QTest::addRow("%s, pattern %d: right", f.name, pattern)
-                << f.kind << pattern << f.correctEntry << true << f.entryBox << "";
+                << f.kind << pattern << f.correctEntry << true << f.sought << "";
             QTest::addRow("%s, pattern %d: wrong", f.name, pattern)
-                << f.kind << pattern << f.wrongEntry << false << f.entryBox << f.message;
+                << f.kind << pattern << f.wrongEntry << false << f.sought << f.message;
         }
     }
 }
@@ -94,20 +98,18 @@ void TestJudging::comparesWithTheSoughtQuantity() {
     QFETCH(int, pattern);
     QFETCH(QString, entry);
     QFETCH(bool, correct);
-    QFETCH(QString, entryBox);
+    QFETCH(QString, sought);
     QFETCH(QString, message);
 
-    const drill::Judgement judgement = drill::Judge(QuestionOf(kind, pattern), entry.toStdString());
+    drill::DrillState state = QuestionOf(kind, pattern);
+    const drill::Verdict verdict = VerdictOn(state, entry);
 
-    QVERIFY(judgement.judged);
-    QCOMPARE(judgement.correct, correct);
-    QCOMPARE(BoxName(judgement), entryBox);
-    QCOMPARE(judgement.markCell, 4);
-    QCOMPARE(QString::fromStdString(judgement.mark), correct ? kCorrect : kWrong);
-    QCOMPARE(judgement.score, correct ? 30 : 20);
-    QCOMPARE(judgement.message.has_value(), !correct);
-    if (judgement.message) {
-        QCOMPARE(QString::fromStdString(*judgement.message), message);
+    QCOMPARE(verdict.correct, correct);
+    QCOMPARE(NameOf(verdict.sought), sought);
+    QCOMPARE(QString::fromStdString(drill::Record(state, verdict)), correct ? kCorrect : kWrong);
+    QCOMPARE(state.Score, correct ? 30 : 20);
+    if (!correct) {
+        QCOMPARE(QString::fromStdString(drill::AnswerMessage(verdict)), message);
     }
 }
 
@@ -133,7 +135,7 @@ void TestJudging::entryRoundsToSinglePrecision() {
     QFETCH(QString, entry);
     QFETCH(bool, correct);
 
-    QCOMPARE(drill::Judge(QuestionOf(kCurrent, 1), entry.toStdString()).correct, correct);
+    QCOMPARE(VerdictOn(QuestionOf(kCurrent, 1), entry).correct, correct);
 }
 
 // Whole volts as a pupil works them out are correct, also where the
@@ -165,7 +167,7 @@ void TestJudging::wholeVoltsAreCorrect() {
     QFETCH(QString, entry);
 
     const drill::DrillState state = DrawnQuestion(kVoltage, r1, r2, tenths, pattern);
-    QVERIFY(drill::Judge(state, entry.toStdString()).correct);
+    QVERIFY(VerdictOn(state, entry).correct);
 }
 
 // An entry of nothing but blanks is no answer: the press changes nothing.
@@ -188,15 +190,8 @@ void TestJudging::blankEntryIsNotJudged() {
 
     drill::DrillState state = QuestionOf(kResistance, 4);
     state.QuestionScored = scoredBefore;
-    const drill::Judgement judgement = drill::Judge(state, entry.toStdString());
 
-    QVERIFY(!judgement.judged);
-    QVERIFY(!judgement.entryBox);
-    QVERIFY(judgement.mark.empty());
-    QVERIFY(!judgement.message);
-    drill::Apply(state, judgement);
-    QCOMPARE(state.Score, 20);
-    QCOMPARE(state.QuestionScored, scoredBefore);
+    QVERIFY(!drill::Judge(state, entry.toStdString()));
 }
 
 // Any other entry is judged; one without a number reads 0, and a number
@@ -223,20 +218,21 @@ void TestJudging::entryWithoutFittingNumberIsWrong() {
     QFETCH(QByteArray, entry);
 
     drill::DrillState state = QuestionOf(kResistance, 4);
-    const drill::Judgement judgement = drill::Judge(state, entry.toStdString());
+    const std::optional<drill::Verdict> verdict = drill::Judge(state, entry.toStdString());
 
-    QVERIFY(judgement.judged);
-    QVERIFY(!judgement.correct);
-    QCOMPARE(BoxName(judgement), "R1");
-    QCOMPARE(QString::fromStdString(judgement.mark), kWrong);
-    QCOMPARE(QString::fromStdString(judgement.message.value_or("")), "正解は 60");
-    drill::Apply(state, judgement);
+    QVERIFY(verdict);
+    QVERIFY(!verdict->correct);
+    QCOMPARE(NameOf(verdict->sought), "R1");
+    QCOMPARE(QString::fromStdString(drill::Record(state, *verdict)), kWrong);
+    QCOMPARE(QString::fromStdString(drill::AnswerMessage(*verdict)), "正解は 60");
     QCOMPARE(state.Score, 20);
 }
 
-// Judging one question again and again: the mark follows the latest
-// judgement, the question earns its 10 points at most once and a wrong
-// answer takes none away. "" is a press with an empty entry (no mark).
+// Judging one question again and again: the question earns its 10 points at
+// most once and a wrong answer takes none away; the mark follows the latest
+// judgement until the question is answered right, and then stays "○", so
+// that it agrees with the score. "" is a press with an empty entry (no
+// verdict, no change).
 void TestJudging::questionEarnsItsPointsOnce_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("marks");
@@ -246,11 +242,14 @@ void TestJudging::questionEarnsItsPointsOnce_data() {
                                  << QList<int>{30, 30};
     QTest::newRow("wrong, then right")
         << QStringList{" 1 5 0", " 6 0"} << QStringList{kWrong, kCorrect} << QList<int>{20, 30};
-    QTest::newRow("right, then wrong")
-        << QStringList{" 6 0", " 1 5 0"} << QStringList{kCorrect, kWrong} << QList<int>{30, 30};
+    QTest::newRow("right, then wrong: the mark stays")
+        << QStringList{" 6 0", " 1 5 0"} << QStringList{kCorrect, kCorrect} << QList<int>{30, 30};
     QTest::newRow("right, wrong, right")
-        << QStringList{" 6 0", " 1 5 0", "60"} << QStringList{kCorrect, kWrong, kCorrect}
+        << QStringList{" 6 0", " 1 5 0", "60"} << QStringList{kCorrect, kCorrect, kCorrect}
         << QList<int>{30, 30, 30};
+    QTest::newRow("wrong, right, wrong")
+        << QStringList{"abc", "60", " 1 5 0"} << QStringList{kWrong, kCorrect, kCorrect}
+        << QList<int>{20, 30, 30};
     QTest::newRow("right, then an empty press")
         << QStringList{" 6 0", ""} << QStringList{kCorrect, ""} << QList<int>{30, 30};
     QTest::newRow("wrong twice") << QStringList{" 1 5 0", "abc"} << QStringList{kWrong, kWrong}
@@ -264,9 +263,10 @@ void TestJudging::questionEarnsItsPointsOnce() {
 
     drill::DrillState state = QuestionOf(kResistance, 4);
     for (qsizetype press = 0; press < entries.size(); ++press) {
-        const drill::Judgement judgement = drill::Judge(state, entries[press].toStdString());
-        drill::Apply(state, judgement);
-        QCOMPARE(QString::fromStdString(judgement.mark), marks[press]);
+        const std::optional<drill::Verdict> verdict =
+            drill::Judge(state, entries[press].toStdString());
+        const QString mark = verdict ? QString::fromStdString(drill::Record(state, *verdict)) : "";
+        QCOMPARE(mark, marks[press]);
         QCOMPARE(state.Score, scores[press]);
     }
 }
@@ -281,9 +281,10 @@ void TestJudging::runScoresAtMostAHundred() {
         drill::DrawQuestion(state, random, clock);
         const float sought = drill::ValueOf(state, drill::LayoutOf(state).sought);
         for (int press = 0; press < 3; ++press) {
-            const drill::Judgement judgement = drill::Judge(state, drill::SignedNumberText(sought));
-            QVERIFY(judgement.correct);
-            drill::Apply(state, judgement);
+            const drill::Verdict verdict =
+                VerdictOn(state, QString::fromStdString(drill::SignedNumberText(sought)));
+            QVERIFY(verdict.correct);
+            drill::Record(state, verdict);
             QVERIFY(state.Score <= 10 * state.QuestionNo);
         }
     } while (!drill::AdvanceQuestion(state));

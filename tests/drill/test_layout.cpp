@@ -88,6 +88,7 @@ void TestLayout::walksTheFifteenLayouts_data() {
     const QString current = "電流を求めよう";
     const QString voltage = "電圧を求めよう";
     const QString resistance = "抵抗を求めよう";
+    const QString totalResistance = "全体の抵抗Ｒを求めよう";
     QTest::newRow("current 1: R1, E1 given") << Current << 1 << current << "R1=20 E1=6 I=？";
     QTest::newRow("current 2: R1, R2, E given")
         << Current << 2 << current << "R1=20 R2=70 E=27 I=？";
@@ -106,14 +107,16 @@ void TestLayout::walksTheFifteenLayouts_data() {
         << Voltage << 3 << voltage << "R1=20 R2=70 E=？ I=0.3";
     QTest::newRow("voltage 4: E1 asked") << Voltage << 4 << voltage << "R2=70 E1=？ E=27 I=0.3";
     QTest::newRow("voltage 5: E1 asked") << Voltage << 5 << voltage << "R1=20 R2=70 E1=？ E2=21";
-    // The total resistance has no box, so no "？" is shown.
-    QTest::newRow("resistance 1: R from R1, R2") << Resistance << 1 << resistance << "R1=20 R2=70";
+    // The total resistance has no box, so no "？" is shown: the title names
+    // what is sought.
+    QTest::newRow("resistance 1: R from R1, R2")
+        << Resistance << 1 << totalResistance << "R1=20 R2=70";
     QTest::newRow("resistance 2: R from E1, E2, I")
-        << Resistance << 2 << resistance << "E1=6 E2=21 I=0.3";
+        << Resistance << 2 << totalResistance << "E1=6 E2=21 I=0.3";
     // The third given is the total voltage, in its own pair; the pair of I
     // stays hidden.
     QTest::newRow("resistance 3: R from E, E1, R1, E in its own pair")
-        << Resistance << 3 << resistance << "R1=20 E1=6 E=27";
+        << Resistance << 3 << totalResistance << "R1=20 E1=6 E=27";
     QTest::newRow("resistance 4: R1 asked") << Resistance << 4 << resistance << "R1=？ E1=6 I=0.3";
     QTest::newRow("resistance 5: R1 asked")
         << Resistance << 5 << resistance << "R1=？ R2=70 E2=21 E=27";

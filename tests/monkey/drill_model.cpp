@@ -79,6 +79,11 @@ QString BrokenRowRule(const drill::DrillState& state, const FormView& view,
         if (i > state.QuestionNo && !mark.isEmpty()) {
             return QStringLiteral("mark cell %1 is marked before its question").arg(i);
         }
+        // The marks agree with the score: a question answered right once
+        // stays "○".
+        if ((mark == kCorrect) != model.scoredQuestions.contains(i)) {
+            return QStringLiteral("mark cell %1 holds '%2' against the score").arg(i).arg(mark);
+        }
     }
     const int score = 10 * static_cast<int>(model.scoredQuestions.size());
     if (state.Score != score || score > 100) {
@@ -111,7 +116,7 @@ QString BrokenRule(const Form1& form, const FormView& view, const DrillModel& mo
             .arg(state.QuestionNo)
             .arg(model.questionNo);
     }
-    if (view.title->text() != QString::fromUtf8(drill::TitleOf(drill::KindOf(state)))) {
+    if (view.title->text() != QString::fromStdString(drill::TitleOf(drill::LayoutOf(state)))) {
         return "the title reads '" + view.title->text() + "'";
     }
     if (QString broken = BrokenPairRule(state, view, model); !broken.isEmpty()) {

@@ -226,17 +226,23 @@ void Monkey::PressKeyBySpace() {
     PressKeypad(Pick(0, 11), true);
 }
 
-// The enter button: a blank entry changes nothing; any other entry is
-// copied into the sought box, marked ○ or ×, and emptied; a × shows the
-// correct value.
 std::optional<QString> Monkey::ClickEnter() {
     if (!Reachable(view_->enterButton)) {
         return std::nullopt;
     }
+    return Judge([this] { Click(view_->enterButton); });
+}
+
+// The enter button, or Enter in the entry box: a blank entry changes
+// nothing; any other entry is copied into the sought box, marked, and
+// emptied. A question is marked ○ once answered right and stays so; before,
+// a wrong answer marks it × and shows the correct value.
+std::optional<QString> Monkey::Judge(const std::function<void()>& press) {
     const QString entry = view_->entry->text();
     const auto marksBefore = Marks(*view_);
     const int question = model_.questionNo;
-    Click(view_->enterButton);
+    const bool scoredBefore = model_.scoredQuestions.contains(question);
+    press();
     if (IsBlank(entry)) {
         Settle("enter blank " + Quoted(entry));
         if (view_->entry->text() != entry || Marks(*view_) != marksBefore) {
@@ -252,6 +258,9 @@ std::optional<QString> Monkey::ClickEnter() {
     Settle("enter " + Quoted(entry));
     if (mark != kCorrect && mark != kWrong) {
         Fail("an entry was judged without a mark: " + Quoted(mark));
+    }
+    if (scoredBefore && mark != kCorrect) {
+        Fail("a question answered right lost its ○ to " + Quoted(entry));
     }
     for (int i = 1; i <= 10; ++i) {
         if (i != question && view_->markCells[i]->text() != marksBefore[i]) {
@@ -313,9 +322,10 @@ void Monkey::AnswerWrong() {
     const drill::DrillState& state = form_->State();
     const float value = drill::ValueOf(state, drill::LayoutOf(state).sought);
     const QString wrong = QString::fromStdString(drill::PlainNumberText(value + 1));
+    const bool scoredBefore = model_.scoredQuestions.contains(model_.questionNo);
     TypeText(wrong);
     const auto mark = ClickEnter();
-    if (mark && *mark != kWrong) {
+    if (mark && *mark != (scoredBefore ? kCorrect : kWrong)) {
         Fail("the wrong answer " + wrong + " was marked " + *mark);
     }
 }
@@ -383,15 +393,9 @@ void Monkey::EditKey() {
     Settle(QString::fromLatin1(key.name));
 }
 
-// The Enter key in the entry box is not the enter button: nothing is judged.
+// The Enter key in the entry box presses the enter button.
 void Monkey::ReturnInEntry() {
-    const QString entry = view_->entry->text();
-    const auto marks = Marks(*view_);
-    QTest::keyClick(view_->entry, Qt::Key_Return);
-    Settle(QStringLiteral("return key"));
-    if (view_->entry->text() != entry || Marks(*view_) != marks) {
-        Fail(QStringLiteral("the return key judged the entry"));
-    }
+    Judge([this] { QTest::keyClick(view_->entry, Qt::Key_Return); });
 }
 
 // The next button empties the entry and hides the message; after question

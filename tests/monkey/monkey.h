@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -66,6 +67,7 @@ class Monkey {
     void PressKeypad(int index, bool bySpace);
     // The mark the entry got, or nothing when it was not judged.
     std::optional<QString> ClickEnter();
+    std::optional<QString> Judge(const std::function<void()>& press);
     void ClickNext();
     void TypeText(const QString& text);
     void PasteText(const QString& text);

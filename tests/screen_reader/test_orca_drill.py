@@ -2,8 +2,9 @@
 who cannot see plays it: what Orca speaks, and that it is heard whole.
 
 The drill runs on two scripted questions. Question 1 asks for R1 from E1 and
-I; it is answered wrong through the keypad, then right by typing into the
-entry. The next button brings question 2, whose givens R2 and E2 question 1
+I; it is answered wrong through the keypad, each press heard, and judged by
+Enter in the entry box, then right by typing into the entry and Enter. The
+next button brings question 2, whose givens R2 and E2 question 1
 did not show: the pupil reviews the window line by line with Orca's flat
 review and asks the standing of the run of its status-bar command. The
 score is read by tabbing to it, and the exit button ends the drill with the
@@ -43,30 +44,29 @@ def tabs(count: int, back: bool = False) -> list[str]:
     return ["shift+Tab" if back else "Tab"] * count
 
 
-# The focus starts on the exit button; the Tab order is the exit button, the
+# The focus starts on the entry box; the Tab order is the exit button, the
 # keypad by index 0 to 11, the enter button, the entry, the next button and
-# the score.
+# the score, and round again.
 STEPS = [
     Step("question 1 is announced", [],
          ["第1問　抵抗を求めよう。Ｅ１ 12 Ｖ、Ｉ 0.2 Ａ。Ｒ１を求めよう"]),
-    Step("to the keypad's １", tabs(2), ["１"]),
-    Step("１ pressed", ["space"]),
+    Step("to the keypad's １", tabs(5), ["１"]),
+    # Each press is answered with the entry as it will be judged, without
+    # moving the focus.
+    Step("１ pressed, heard", ["space"], ["１"]),
     Step("to ５", tabs(4), ["５"]),
-    Step("５ pressed", ["space"]),
+    Step("５ pressed, heard with what came before", ["space"], ["１５"]),
     Step("back to ０", tabs(5, back=True), ["０"]),
-    Step("０ pressed", ["space"]),
-    Step("to the enter button", tabs(12), ["入力"]),
+    Step("０ pressed, the whole entry heard", ["space"], ["１５０"]),
     # Tabbed to, the entry's text is read and then said selected, each time
     # whole: a text box that loses its last character says " 1 5  selected".
-    Step("the entry is read whole", tabs(1), [" 1 5 0 selected"]),
-    Step("back to the enter button", tabs(1, back=True), ["入力"]),
-    Step("a wrong answer is judged, with the correct value", ["space"],
+    Step("back to the entry, read whole", tabs(4, back=True), [" 1 5 0 selected"]),
+    Step("a wrong answer is judged by Enter, with the correct value", ["Return"],
          ["不正解、正解は 60"]),
-    Step("to the entry", tabs(1), ["解答欄"]),
     Step("the right answer typed", ["6", "0"]),
-    Step("back to the enter button", tabs(1, back=True), ["入力"]),
-    Step("a right answer is judged, with the score", ["space"], ["正解。得点 10 点"]),
-    Step("to the next button", tabs(2), ["次の問題"]),
+    Step("a right answer is judged by Enter, with the score", ["Return"],
+         ["正解。得点 10 点"]),
+    Step("to the next button", tabs(1), ["次の問題"]),
     Step("question 2 is announced", ["space"],
          ["第2問　電流を求めよう。Ｒ２ 60 Ω、Ｅ２ 30 Ｖ。Ｉを求めよう"]),
     # Flat review, line by line from the top: the banner's line, then the

@@ -1,57 +1,14 @@
 #pragma once
 
-#include "random_source.h"
+#include "scripted_random.h"
 
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-// A random source that hands out the numbers a test scripts, in order, and
-// records every reseed. When the script runs out it hands out `fallback`.
-class ScriptedRandom final : public drill::RandomSource {
-  public:
-    ScriptedRandom() = default;
-    explicit ScriptedRandom(std::vector<double> script) : script_(script.begin(), script.end()) {}
-
-    void Append(std::initializer_list<double> values) { script_.insert(script_.end(), values); }
-    double Next() override {
-        ++draws_;
-        if (script_.empty()) {
-            exhausted_ = true;
-            return fallback_;
-        }
-        const double u = script_.front();
-        script_.pop_front();
-        return u;
-    }
-    void Reseed(double seed) override { reseeds_.push_back(seed); }
-
-    int Draws() const { return draws_; }
-    std::size_t Remaining() const { return script_.size(); }
-    bool Exhausted() const { return exhausted_; }
-    const std::vector<double>& Reseeds() const { return reseeds_; }
-    void SetFallback(double u) { fallback_ = u; }
-
-  private:
-    std::deque<double> script_;
-    std::vector<double> reseeds_;
-    double fallback_ = 0.5;
-    int draws_ = 0;
-    bool exhausted_ = false;
-};
-
-// A clock that always says the time a test sets.
-class FixedClock final : public drill::Clock {
-  public:
-    explicit FixedClock(std::string timeOfDay = "12:34:56") : time_(std::move(timeOfDay)) {}
-    std::string TimeOfDay() const override { return time_; }
-    void Set(std::string timeOfDay) { time_ = std::move(timeOfDay); }
-
-  private:
-    std::string time_;
-};
+using drill::FixedClock;
+using drill::ScriptedRandom;
 
 // The u values that make DrawQuestion produce a given question: the kind
 // (1 to 3), R1 and R2 in ohms (10 to 90), the current in tenths of an ampere

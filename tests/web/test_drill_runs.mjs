@@ -34,6 +34,9 @@ for (const [how, driver] of Object.entries(drivers)) {
           for (const name of step.press ?? []) {
             await driver.press(page, name);
           }
+          if (step.key !== undefined) {
+            await page.keyboard.press(step.key);
+          }
           const where = `step ${number + 1} (${step.note ?? step.press?.join(" ") ?? `type ${step.type}`})`;
           checkShown(await readPage(page), step.expect ?? {}, where);
         }

@@ -102,6 +102,7 @@ void DrillPlayTest::questionShowsItsPairs_data() {
     const QString current = QStringLiteral("電流を求めよう");
     const QString voltage = QStringLiteral("電圧を求めよう");
     const QString resistance = QStringLiteral("抵抗を求めよう");
+    const QString totalResistance = QStringLiteral("全体の抵抗Ｒを求めよう");
     // R1 = 30, R2 = 60, I = 0.5: E1 = 15, E2 = 30, E = 45.
     const auto q = [](int kind, int pattern) { return QuestionScript(kind, 30, 60, 5, pattern); };
     QTest::newRow("current 1: R1, E1 given")
@@ -125,11 +126,11 @@ void DrillPlayTest::questionShowsItsPairs_data() {
     QTest::newRow("voltage 5: E1 asked")
         << q(2, 5) << voltage << QStringList{"Text5=30", "Text8=60", "Text9=30", "Text4=？"};
     QTest::newRow("resistance 1: R asked, no box")
-        << q(3, 1) << resistance << QStringList{"Text5=30", "Text8=60"};
+        << q(3, 1) << totalResistance << QStringList{"Text5=30", "Text8=60"};
     QTest::newRow("resistance 2: R asked, no box")
-        << q(3, 2) << resistance << QStringList{"Text4=15", "Text9=30", "Text6=0.5"};
+        << q(3, 2) << totalResistance << QStringList{"Text4=15", "Text9=30", "Text6=0.5"};
     QTest::newRow("resistance 3: R asked, E given in its own pair")
-        << q(3, 3) << resistance << QStringList{"Text10=45", "Text4=15", "Text5=30"};
+        << q(3, 3) << totalResistance << QStringList{"Text10=45", "Text4=15", "Text5=30"};
     QTest::newRow("resistance 4: R1 asked")
         << q(3, 4) << resistance << QStringList{"Text4=15", "Text6=0.5", "Text5=？"};
     QTest::newRow("resistance 5: R1 asked")
@@ -311,8 +312,9 @@ void DrillPlayTest::blankEntryIsNotJudged() {
     QCOMPARE(harness.Box(QStringLiteral("Text5"))->text(), QStringLiteral("？"));
 }
 
-// Judging a question again re-marks it, but its 10 points come once; a
-// later wrong answer takes none away.
+// Judging a question again answers it again, but its 10 points come once;
+// a later wrong answer takes none away and leaves the mark "○", so that the
+// marks and the score agree.
 void DrillPlayTest::correctAnswerScoresOncePerQuestion() {
     FormHarness harness(
         Questions({QuestionScript(3, 60, 90, 5, 4), QuestionScript(3, 20, 30, 5, 4)}));
@@ -335,7 +337,7 @@ void DrillPlayTest::correctAnswerScoresOncePerQuestion() {
 
     harness.Press("5");
     harness.Click(QStringLiteral("Command3"));
-    QCOMPARE(harness.MarkCell(1)->text(), QStringLiteral("×"));
+    QCOMPARE(harness.MarkCell(1)->text(), QStringLiteral("○"));
     QCOMPARE(answer->text(), QStringLiteral("正解は 60"));
     QVERIFY(answer->isVisible());
     QCOMPARE(score->text(), QStringLiteral("10"));
@@ -479,31 +481,47 @@ void DrillPlayTest::programEnds() {
     }
 }
 
-// Tab and Space alone: the keypad's "５", the enter button, the next button.
+// The keyboard alone: the answer typed where the focus starts, the entry
+// box, and judged by Enter there; Tab reaches the next button and Space
+// presses it; the keypad's "５" and the enter button are reached by Tab too.
 void DrillPlayTest::keyboardAlonePlaysAQuestion() {
-    // Voltage pattern 4 with R1 = 10 and I = 0.5 asks for E1 = 5.
+    // Voltage pattern 4 with R1 = 10 and I = 0.5 asks for E1 = 5; then
+    // current pattern 2 with R = 90 and E = 45 asks for I = 0.5.
     FormHarness harness(
         Questions({QuestionScript(2, 10, 60, 5, 4), QuestionScript(1, 30, 60, 5, 2)}));
     harness.Start();
     QVERIFY(QTest::qWaitForWindowActive(&harness.form));
-    QCOMPARE(FocusName(), QStringLiteral("Command1"));
+    QCOMPARE(FocusName(), QStringLiteral("Text7"));
 
-    PressOnFocus(Qt::Key_Tab, 6);
-    QCOMPARE(FocusName(), QStringLiteral("Command2(5)"));
-    PressOnFocus(Qt::Key_Space);
-    QCOMPARE(harness.Box(QStringLiteral("Text7"))->text(), QStringLiteral(" 5"));
-
-    PressOnFocus(Qt::Key_Tab, 7);
-    QCOMPARE(FocusName(), QStringLiteral("Command3"));
-    PressOnFocus(Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    PressOnFocus(Qt::Key_Return);
     QCOMPARE(harness.MarkCell(1)->text(), QStringLiteral("○"));
     QCOMPARE(harness.Box(QStringLiteral("Text12"))->text(), QStringLiteral("10"));
+    QCOMPARE(FocusName(), QStringLiteral("Text7"));
 
-    PressOnFocus(Qt::Key_Tab, 2);
+    PressOnFocus(Qt::Key_Tab);
     QCOMPARE(FocusName(), QStringLiteral("Command5"));
     PressOnFocus(Qt::Key_Space);
     QCOMPARE(harness.form.State().QuestionNo, 2);
     QCOMPARE(harness.Label(QStringLiteral("Label10"))->text(), QStringLiteral("電流を求めよう"));
+
+    // From the next button: the score box, the exit button, then the keypad
+    // in index order.
+    PressOnFocus(Qt::Key_Tab, 3);
+    QCOMPARE(FocusName(), QStringLiteral("Command2(0)"));
+    PressOnFocus(Qt::Key_Space);
+    PressOnFocus(Qt::Key_Tab, 11);
+    QCOMPARE(FocusName(), QStringLiteral("Command2(11)"));
+    PressOnFocus(Qt::Key_Space);
+    PressOnFocus(Qt::Key_Backtab, 6);
+    QCOMPARE(FocusName(), QStringLiteral("Command2(5)"));
+    PressOnFocus(Qt::Key_Space);
+    QCOMPARE(harness.Box(QStringLiteral("Text7"))->text(), QStringLiteral(" 0. 5"));
+    PressOnFocus(Qt::Key_Tab, 7);
+    QCOMPARE(FocusName(), QStringLiteral("Command3"));
+    PressOnFocus(Qt::Key_Space);
+    QCOMPARE(harness.MarkCell(2)->text(), QStringLiteral("○"));
+    QCOMPARE(harness.Box(QStringLiteral("Text12"))->text(), QStringLiteral("20"));
 }
 
 QTEST_MAIN(DrillPlayTest)

@@ -8,6 +8,7 @@
 #include "seen_on_window.h"
 #include "spoken_labels.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QJsonArray>
@@ -105,6 +106,13 @@ bool Expected(const FormHarness& harness, const QJsonObject& expect, const QSign
                                  __LINE__)) {
                 return false;
             }
+        } else if (key == QLatin1String("focused")) {
+            const QWidget* focused = QApplication::focusWidget();
+            const QString name = focused != nullptr ? focused->objectName() : QString();
+            if (!QTest::qCompare(name, it.value().toString(), qPrintable(at), "expected", __FILE__,
+                                 __LINE__)) {
+                return false;
+            }
         } else if (key == QLatin1String("finalScore") || key == QLatin1String("newRun")) {
             continue; // the page's end screen
         } else if (!QTest::qCompare(TextOf(harness, key), it.value().toString(), qPrintable(at),
@@ -149,11 +157,14 @@ void TestSharedRuns::playsTheSharedRun() {
         if (presses.contains(QStringLiteral("NewRun"))) {
             break; // the page starts a new run; the program has ended
         }
+        if (step.contains(QStringLiteral("type"))) {
+            Type(harness, step[QStringLiteral("type")].toString());
+        }
         for (const QString& button : presses) {
             harness.Click(button);
         }
-        if (step.contains(QStringLiteral("type"))) {
-            Type(harness, step[QStringLiteral("type")].toString());
+        if (step[QStringLiteral("key")].toString() == QLatin1String("Enter")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
         QVERIFY(Expected(harness, step[QStringLiteral("expect")].toObject(), ended, where));
     }

@@ -231,11 +231,11 @@ class WindowLayoutTest : public QObject {
     void creditLineFitsItsBox();
     void windowTitleSizeAndPlace();
     void resizingMovesNoControl();
-    void focusStartsOnExitButton();
+    void focusStartsOnEntryBox();
     void tabWalksTheKeyboardOrder_data();
     void tabWalksTheKeyboardOrder();
-    void noButtonAnswersEnterOrEscape_data();
-    void noButtonAnswersEnterOrEscape();
+    void enterInTheEntryBoxJudges_data();
+    void enterInTheEntryBoxJudges();
     void disabledBoxTakesNoFocus_data();
     void disabledBoxTakesNoFocus();
     void typingLeavesScoreBoxAlone();
@@ -398,20 +398,26 @@ void WindowLayoutTest::resizingMovesNoControl() {
     }
 }
 
-void WindowLayoutTest::focusStartsOnExitButton() {
+// A keyboard pupil types the answer first; the first Space or Enter on the
+// exit button would end the run.
+void WindowLayoutTest::focusStartsOnEntryBox() {
     FormHarness harness;
     harness.Start();
     QVERIFY(QTest::qWaitForWindowActive(&harness.form));
-    QCOMPARE(FocusName(), QStringLiteral("Command1"));
+    QCOMPARE(FocusName(), QStringLiteral("Text7"));
 }
 
 void WindowLayoutTest::tabWalksTheKeyboardOrder_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("visits");
-    const QStringList order = TabOrder();
+    // The order as the table gives it, walked from the entry box, where the
+    // focus starts.
+    QStringList order = TabOrder();
+    const qsizetype entry = order.indexOf(QStringLiteral("Text7"));
+    order = order.mid(entry) + order.first(entry);
     QStringList backwards(order.rbegin(), order.rend());
-    backwards.prepend(backwards.takeLast()); // from Command1 back to Text12 first
-    QTest::newRow("Tab, from the exit button round to it again")
+    backwards.prepend(backwards.takeLast()); // from Text7 back to Command3 first
+    QTest::newRow("Tab, from the entry box round to it again")
         << Qt::Key_Tab << (order + QStringList{order.first()});
     QTest::newRow("Shift+Tab, the same order backwards")
         << Qt::Key_Backtab << (backwards + QStringList{backwards.first()});
@@ -433,17 +439,20 @@ void WindowLayoutTest::tabWalksTheKeyboardOrder() {
     }
 }
 
-void WindowLayoutTest::noButtonAnswersEnterOrEscape_data() {
+void WindowLayoutTest::enterInTheEntryBoxJudges_data() {
     QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Enter in the entry box") << Qt::Key_Return;
-    QTest::newRow("keypad Enter in the entry box") << Qt::Key_Enter;
-    QTest::newRow("Esc in the entry box") << Qt::Key_Escape;
+    QTest::addColumn<bool>("judges");
+    QTest::newRow("Enter in the entry box") << Qt::Key_Return << true;
+    QTest::newRow("keypad Enter in the entry box") << Qt::Key_Enter << true;
+    QTest::newRow("Esc in the entry box") << Qt::Key_Escape << false;
 }
 
-// No button is the default or the cancel button: Enter judges nothing and
+// Enter in the entry box presses the enter button; no button is the default
+// or the cancel button of the window, so Enter elsewhere judges nothing and
 // Esc ends nothing.
-void WindowLayoutTest::noButtonAnswersEnterOrEscape() {
+void WindowLayoutTest::enterInTheEntryBoxJudges() {
     QFETCH(Qt::Key, key);
+    QFETCH(bool, judges);
     FormHarness harness(QuestionScript(3, 60, 90, 5, 4));
     harness.Start();
     QSignalSpy ended(&harness.form, &Form1::programEnded);
@@ -451,8 +460,10 @@ void WindowLayoutTest::noButtonAnswersEnterOrEscape() {
     entry->setFocus();
     QTest::keyClicks(entry, QStringLiteral("60"));
     QTest::keyClick(entry, key);
-    QCOMPARE(entry->text(), QStringLiteral("60"));
-    QCOMPARE(harness.MarkCell(1)->text(), QString());
+    QCOMPARE(entry->text(), judges ? QString() : QStringLiteral("60"));
+    QCOMPARE(harness.MarkCell(1)->text(), judges ? QStringLiteral("○") : QString());
+    QCOMPARE(harness.Box(QStringLiteral("Text12"))->text(),
+             judges ? QStringLiteral("10") : QStringLiteral("0"));
     QCOMPARE(ended.count(), 0);
     QVERIFY(harness.form.isVisible());
     for (const QPushButton* button : harness.form.findChildren<QPushButton*>()) {
@@ -480,8 +491,9 @@ void WindowLayoutTest::disabledBoxTakesNoFocus() {
     // disabled.
     harness.BringOnWindow(box);
     const QString before = box->text();
+    const QString focused = FocusName();
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(FocusName(), QStringLiteral("Command1"));
+    QCOMPARE(FocusName(), focused);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
     QCOMPARE(box->text(), before);
 }

@@ -129,7 +129,16 @@ export function buildForm(form, drill) {
   }
   for (const pair of drill.pairs()) {
     created.get(pair.label).classList.add("pair-label");
-    created.get(pair.box).setAttribute("aria-label", pair.boxName);
+  }
+  // Enter in a text box presses its button, except while an input method
+  // is composing, where Enter takes the composed text.
+  for (const row of rows.filter((row) => row.enterPresses)) {
+    created.get(row.name).addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && !event.isComposing) {
+        event.preventDefault();
+        created.get(row.enterPresses).click();
+      }
+    });
   }
   created.get(Controls.scoreLabel).classList.add("score-label");
   // The keypad's buttons with the index each passes to its handler.

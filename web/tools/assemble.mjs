@@ -3,12 +3,15 @@
 // the icons, the manifest, and the service worker with the list of every
 // file and a version made from their contents.
 //
-// usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON OUT_DIR
+// usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON OUT_DIR [OVERLAY_DIR]
+//
+// Files of OVERLAY_DIR (the page built for the tests has one) take the place
+// of the page's files of the same names.
 import { createHash } from "node:crypto";
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 
-const [pageDir, wasmDir, iconsDir, textsJson, outDir] = process.argv.slice(2);
+const [pageDir, wasmDir, iconsDir, textsJson, outDir, overlayDir] = process.argv.slice(2);
 if (!outDir) {
   console.error("usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON OUT_DIR");
   process.exit(2);
@@ -34,6 +37,9 @@ for (const name of readdirSync(pageDir)) {
   } else {
     copyFileSync(source, join(outDir, name));
   }
+}
+for (const name of overlayDir ? readdirSync(overlayDir) : []) {
+  copyFileSync(join(overlayDir, name), join(outDir, name));
 }
 for (const name of ["drill.js", "drill.wasm"]) {
   copyFileSync(join(wasmDir, name), join(outDir, name));

@@ -14,6 +14,13 @@ export function questionDraws([kind, r1, r2, tenths, pattern]) {
 // A CSS selector for a control by its name ("Command2(5)" holds brackets).
 export const byName = (name) => `[id="${name}"]`;
 
+// The page's address with the questions scripted into it, for the page built
+// for the tests.
+export function scriptedUrl(url, questions, timeOfDay = "12:34:56") {
+  const script = JSON.stringify({ draws: questions.flatMap(questionDraws), timeOfDay });
+  return `${url}?script=${encodeURIComponent(script)}`;
+}
+
 // Opens the page with the drill asking `questions` in order (again from the
 // first once they run out), and waits for the first question.
 export async function openDrill(context, url, questions, timeOfDay = "12:34:56") {
@@ -26,12 +33,7 @@ export async function openDrill(context, url, questions, timeOfDay = "12:34:56")
     }
   });
   page.errors = errors;
-  if (questions) {
-    await page.addInitScript((script) => {
-      globalThis.ohmDrillScript = script;
-    }, { draws: questions.flatMap(questionDraws), timeOfDay });
-  }
-  await page.goto(url);
+  await page.goto(questions ? scriptedUrl(url, questions, timeOfDay) : url);
   await page.waitForSelector('#Form1[data-run="question"]');
   return page;
 }
