@@ -1,21 +1,29 @@
 # The two set-up commands are `make run` and `make test`; each installs what
-# is missing first. Everything builds out of the source tree under build/.
+# it is missing first, and only that (scripts/install-deps.sh names each
+# purpose's packages). Everything builds out of the source tree under build/.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
 .PHONY: deps configure build run test bench startup-profile package screenshot format clean web web-serve
 
+# What every test, benchmark and check needs.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DOHM_DRILL_TESTS=ON $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR)
 
-run: build
+# Only what opening the drill needs: the program alone, configured without
+# the tests where the build directory is new.
+run:
+	@bash scripts/install-deps.sh run
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release -DOHM_DRILL_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) --target ohm-drill
 	@bash scripts/run.sh $(BUILD_DIR)/app/ohm-drill
 
 test: build
@@ -47,7 +55,8 @@ WASM_BUILD_DIR ?= build-wasm
 WEB_BUILD_DIR ?= build-web
 WEB_PORT ?= 8000
 
-web: deps
+web:
+	@bash scripts/install-deps.sh web
 	@bash web/build.sh $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)
 
 web-serve: web
@@ -88,7 +97,8 @@ sanitize: deps
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-fuzz: deps
+fuzz:
+	@bash scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DOHM_DRILL_CORE_ONLY=ON -DOHM_DRILL_FUZZ=ON
 	cmake --build $(FUZZ_BUILD_DIR)
@@ -96,6 +106,7 @@ fuzz: deps
 	@bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
 
 format:
+	@bash scripts/install-deps.sh format
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
