@@ -35,8 +35,9 @@ packages=(
   # the Japanese and decimal-comma locales it is run in
   strace locales
   # the web page: its fonts cut from the IPA gothic faces to WOFF2, and the
-  # browser its tests drive
-  fonttools python3-fonttools python3-brotli chromium
+  # browsers its tests drive in three engines (WebKit through its WebDriver,
+  # on the virtual display above)
+  fonttools python3-fonttools python3-brotli chromium firefox-esr webkit2gtk-driver
 )
 
 # The locales the environment tests run the drill in, besides C.
