@@ -13,7 +13,7 @@ import { newSession } from "../webdriver.mjs";
 import { startWebKitDriver } from "./driver.mjs";
 import { startFront } from "./front.mjs";
 import { WebKitPage } from "./page.mjs";
-import { SCREEN } from "./screen.mjs";
+import { screenFor } from "./screen.mjs";
 
 export const miniBrowserPath =
   process.env.OHM_DRILL_MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
@@ -59,7 +59,7 @@ export class WebKitContext {
   #unusedWindow = null;
   #queue = Promise.resolve();
   #current = null;
-  pages = [];
+  #pages = [];
 
   constructor(viewport, scale) {
     this.viewport = viewport;
@@ -69,11 +69,12 @@ export class WebKitContext {
   async #start() {
     const home = await mkdtemp(join(tmpdir(), "ohm-drill-webkit-"));
     this.#stops.push(() => rm(home, { recursive: true, force: true }));
-    const screen = await startVirtualDisplay(SCREEN);
-    this.#stops.push(screen.stop);
-    this.display = screen.display;
+    this.screen = screenFor(this.viewport, this.scale);
+    const virtual = await startVirtualDisplay(this.screen);
+    this.#stops.push(virtual.stop);
+    this.display = virtual.display;
     const driver = await startWebKitDriver({
-      DISPLAY: screen.display,
+      DISPLAY: virtual.display,
       GDK_SCALE: String(this.scale),
       XDG_RUNTIME_DIR: home,
       XDG_CONFIG_HOME: join(home, "config"),
@@ -95,7 +96,7 @@ export class WebKitContext {
     const handle = this.#unusedWindow ?? (await this.session.newWindow());
     this.#unusedWindow = null;
     const page = new WebKitPage(this, handle);
-    this.pages.push(page);
+    this.#pages.push(page);
     await page.setViewportSize(this.viewport);
     await page.bringToFront();
     return page;
@@ -135,9 +136,13 @@ export class WebKitContext {
     return `${front.origin}${address.pathname}${address.search}${address.hash}`;
   }
 
+  pages() {
+    return [...this.#pages];
+  }
+
   // A page whose window is closed.
   forget(page) {
-    this.pages = this.pages.filter((open) => open !== page);
+    this.#pages = this.#pages.filter((open) => open !== page);
     if (this.#current === page.handle) {
       this.#current = null;
     }
@@ -155,6 +160,6 @@ export class WebKitContext {
       await stop();
     }
     this.#stops = [];
-    this.pages = [];
+    this.#pages = [];
   }
 }

@@ -8,7 +8,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 
 import { asEvents, takePageErrors } from "./page_errors.mjs";
 import { pressActions, typeActions } from "./keys.mjs";
-import { grabSettled, SCREEN } from "./screen.mjs";
+import { grabSettled } from "./screen.mjs";
 
 const WAIT_MS = 30_000;
 const POLL_MS = 50;
@@ -226,8 +226,8 @@ export class WebKitPage {
       }
       // The toolbar is the only chrome, above the page.
       this.#chromeTop = outerHeight - innerHeight;
-      const scale = this.context.scale;
-      if (outerWidth * scale > SCREEN.width || outerHeight * scale > SCREEN.height) {
+      const { scale, screen } = this.context;
+      if (outerWidth * scale > screen.width || outerHeight * scale > screen.height) {
         throw new Error(`a window of ${outerWidth} x ${outerHeight} at ratio ${scale} is larger than the display`);
       }
     });
@@ -237,8 +237,8 @@ export class WebKitPage {
   // This page's window at the display's top left, every other page's window
   // of the context parked beside the screen, out of the picture.
   async bringToFront() {
-    const parkedX = SCREEN.width / this.context.scale;
-    for (const page of this.context.pages) {
+    const parkedX = this.context.screen.width / this.context.scale;
+    for (const page of this.context.pages()) {
       const x = page === this ? 0 : parkedX;
       await this.context.inWindow(page.handle, (session) => session.setWindowRect({ x, y: 0 }));
     }

@@ -6,10 +6,18 @@ import { promisify } from "node:util";
 
 const run = promisify(execFile);
 
-// A display's size in device pixels: room for a window of 1366 x 1062 CSS
-// pixels (the largest viewport the tests use and the browser's toolbar) at a
-// device-pixel ratio of 2.
-export const SCREEN = { width: 3072, height: 2304 };
+// The size in device pixels of a display for windows at `scale`: room for
+// the viewport asked for, or for the largest the tests use (1366 x 1024),
+// whichever is larger, and for the browser's toolbar above it. Kept no
+// larger, as reading the screen takes longer the larger it is.
+const LARGEST_VIEWPORT = { width: 1366, height: 1024 };
+const TOOLBAR_ROOM = 64;
+export function screenFor(viewport, scale) {
+  return {
+    width: Math.max(viewport.width, LARGEST_VIEWPORT.width) * scale,
+    height: (Math.max(viewport.height, LARGEST_VIEWPORT.height) + TOOLBAR_ROOM) * scale,
+  };
+}
 const SETTLE_TRIES = 10;
 
 // The rectangle { x, y, width, height } of the display's root window, in
