@@ -3,7 +3,8 @@
 // exactly as asked, an init script run before the page's scripts, a click
 // that is a trusted mouse press, full-width digits typed, Tab and Shift+Tab,
 // the page's errors heard, a screenshot that holds the page's own pixels at
-// ratios 1 and 2, and touch either working or refused. It guards the WebKit
+// ratios 1 and 2 (and its own page's, with another open), and touch either
+// working or refused. It guards the WebKit
 // adapter and each engine's refusals of what it cannot do.
 //
 // OHM_DRILL_SCREENSHOTS=DIR keeps the screenshots there, for a person to see.
@@ -72,6 +73,7 @@ for (const name of selectedEngines()) {
 
     // The fixture in a new context, opened with an init script; `errors`
     // gathers the page's errors as "pageerror ..." and "console ...".
+    // `use(page, errors, context)`.
     async function withPage(options, use) {
       const context = await engine.browser.newContext({ viewport, ...options });
       try {
@@ -84,7 +86,7 @@ for (const name of selectedEngines()) {
         }, "set first");
         await page.goto(url);
         await page.waitForSelector("#Count");
-        await use(page, errors);
+        await use(page, errors, context);
       } finally {
         await context.close();
       }
@@ -106,6 +108,18 @@ for (const name of selectedEngines()) {
           marks.forEach(([point, want], i) => assert.deepEqual(colours[i], [want, want], `pixel (${point})`));
         }));
     }
+
+    test("with two pages open, a screenshot shows its own page, not the one in front", () =>
+      withPage({}, async (page, errors, context) => {
+        const other = await context.newPage();
+        await other.goto(url);
+        await other.evaluate(() => document.getElementById("TopLeft").remove());
+        const corner = async (shot) =>
+          (await page.evaluate(decode, { png: (await shot).toString("base64"), points: [[0, 0]], ratio: 1 })).colours[0];
+        assert.deepEqual(await corner(page.screenshot()), [RED, RED]);
+        assert.deepEqual(await corner(other.screenshot()), [BLACK, BLACK]);
+        assert.deepEqual(await corner(page.screenshot()), [RED, RED]);
+      }));
 
     test("an init script runs first; a click, full-width typing, Tab and Shift+Tab act as a person's", () =>
       withPage({}, async (page, errors) => {
