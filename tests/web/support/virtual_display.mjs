@@ -3,6 +3,8 @@
 // started it.
 import { spawn } from "node:child_process";
 
+import { endAtExit } from "./exit_cleanup.mjs";
+
 const STARTUP_MS = 10_000;
 
 // Starts Xvfb with one screen of `width` x `height` device pixels at 24 bits
@@ -13,12 +15,14 @@ export function startVirtualDisplay({ width, height }) {
   });
   let log = "";
   xvfb.stderr.on("data", (chunk) => (log += chunk));
+  const cancelEnd = endAtExit(() => xvfb.kill("SIGKILL"));
   // Ended, or never started (no Xvfb installed).
   const exited = new Promise((done) => {
     xvfb.once("exit", done);
     xvfb.once("error", done);
   });
   const stop = async () => {
+    cancelEnd();
     if (xvfb.exitCode === null && xvfb.signalCode === null) {
       xvfb.kill("SIGTERM");
     }

@@ -4,10 +4,12 @@
 // device-pixel ratio) on a virtual display of its own (so that no other
 // context's window covers its pages in a screenshot), with its own data
 // folders. A page is one of its windows.
-import { mkdtemp, rm } from "node:fs/promises";
+import { rmSync } from "node:fs";
+import { mkdtemp } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
+import { endAtExit } from "../exit_cleanup.mjs";
 import { startVirtualDisplay } from "../virtual_display.mjs";
 import { newSession } from "../webdriver.mjs";
 import { startWebKitDriver } from "./driver.mjs";
@@ -68,7 +70,12 @@ export class WebKitContext {
 
   async #start() {
     const home = await mkdtemp(join(tmpdir(), "ohm-drill-webkit-"));
-    this.#stops.push(() => rm(home, { recursive: true, force: true }));
+    const removeHome = () => rmSync(home, { recursive: true, force: true });
+    const cancelRemoval = endAtExit(removeHome);
+    this.#stops.push(() => {
+      cancelRemoval();
+      removeHome();
+    });
     this.screen = screenFor(this.viewport, this.scale);
     const virtual = await startVirtualDisplay(this.screen);
     this.#stops.push(virtual.stop);

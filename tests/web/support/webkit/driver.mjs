@@ -5,6 +5,7 @@
 import { spawn } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
 
+import { endAtExit } from "../exit_cleanup.mjs";
 import { freePort } from "../free_port.mjs";
 import { driverReady } from "../webdriver.mjs";
 
@@ -22,14 +23,17 @@ export async function startWebKitDriver(env) {
   });
   let log = "";
   driver.stderr.on("data", (chunk) => (log += chunk));
+  const group = -driver.pid;
+  const cancelEnd = endAtExit(() => process.kill(group, "SIGKILL"));
   const ended = new Promise((done) => {
     driver.once("exit", done);
     driver.once("error", done);
   });
   const stop = async () => {
+    cancelEnd();
     try {
       // The whole group: the driver, its MiniBrowser and WebKit's processes.
-      process.kill(-driver.pid, "SIGTERM");
+      process.kill(group, "SIGTERM");
     } catch {
       // Already gone.
     }
