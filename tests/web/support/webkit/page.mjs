@@ -6,53 +6,19 @@
 import { readFile, writeFile } from "node:fs/promises";
 import { setTimeout as sleep } from "node:timers/promises";
 
-import { asEvents, takePageErrors } from "./page_errors.mjs";
+import { inState, NEWS, pointFor, scriptFor } from "./in_page.mjs";
 import { pressActions, typeActions } from "./keys.mjs";
+import { asEvents } from "./page_errors.mjs";
 import { grabSettled } from "./screen.mjs";
 
 const WAIT_MS = 30_000;
 const POLL_MS = 50;
 
-// A script for WebDriver's execute/async: runs `body` (an expression that
-// may be a promise) and answers its value, or what it threw, with the page's
-// errors since the last script.
-function scriptFor(body) {
-  return `const done = arguments[arguments.length - 1];
-const takeErrors = () => { ${takePageErrors} };
-const run = async (arg) => (${body});
-run(arguments.length > 1 ? arguments[0] : undefined).then(
-  (value) => done({ value, isUndefined: value === undefined, errors: takeErrors() }),
-  (thrown) => done({ thrown: String(thrown?.message ?? thrown), stack: String(thrown?.stack ?? ""), errors: takeErrors() }),
-);`;
-}
-
-// In the page: where a pointer would press the element, after scrolling it
-// into view if need be, and whether the element is what is there.
-function pointFor(selector) {
-  const element = document.querySelector(selector);
-  const box = () => element.getBoundingClientRect();
-  let r = box();
-  if (r.top < 0 || r.left < 0 || r.bottom > innerHeight || r.right > innerWidth) {
-    element.scrollIntoView({ block: "center", inline: "center" });
-    r = box();
-  }
-  const x = Math.round(r.left + r.width / 2);
-  const y = Math.round(r.top + r.height / 2);
-  const there = document.elementFromPoint(x, y);
-  return { x, y, hits: there !== null && (there === element || element.contains(there)) };
-}
-
-// In the page: whether the selector's element is in the state sought.
-function inState({ selector, state }) {
-  const element = document.querySelector(selector);
-  const visible = element !== null && element.getClientRects().length > 0 && getComputedStyle(element).visibility !== "hidden";
-  return { attached: element !== null, detached: element === null, visible, hidden: !visible }[state];
-}
-
 export class WebKitPage {
   #listeners = { pageerror: [], console: [] };
   #chromeTop = 0;
   #viewport = null;
+  #url = "about:blank";
 
   constructor(context, handle) {
     this.context = context;
@@ -84,31 +50,34 @@ export class WebKitPage {
     return this;
   }
 
-  #report(errors) {
+  #hear({ errors, href }) {
+    this.#url = href;
     for (const [event, payload] of asEvents(errors)) {
       this.#listeners[event].forEach((listener) => listener(payload));
     }
   }
 
-  async #takeErrors() {
-    this.#report(await this.#run((session) => session.execute(takePageErrors)));
+  async #takeNews() {
+    this.#hear(await this.#run((session) => session.execute(`return ${NEWS};`)));
   }
 
   async goto(url) {
     const address = await this.context.throughFront(url);
     await this.#run((session) => session.navigate(address));
-    await this.#takeErrors();
+    await this.#takeNews();
     return null;
   }
 
   async reload() {
     await this.#run((session) => session.command("POST", "/refresh", {}));
-    await this.#takeErrors();
+    await this.#takeNews();
     return null;
   }
 
+  // The page's address when the adapter last asked it: at the front's
+  // origin for a page loaded through the front.
   url() {
-    return this.#run((session) => session.command("GET", "/url"));
+    return this.#url;
   }
 
   addInitScript(script, arg) {
@@ -120,7 +89,7 @@ export class WebKitPage {
   async evaluate(script, arg) {
     const body = typeof script === "function" ? `(${script})(arg)` : script;
     const answer = await this.#run((session) => session.executeAsync(scriptFor(body), arg === undefined ? [] : [arg]));
-    this.#report(answer.errors);
+    this.#hear(answer.news);
     if ("thrown" in answer) {
       const error = new Error(`page.evaluate: ${answer.thrown}`);
       error.stack = `${error.message}\n${answer.stack}`;
@@ -180,12 +149,12 @@ export class WebKitPage {
     await this.#run((session) =>
       session.performActions([{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }]),
     );
-    await this.#takeErrors();
+    await this.#takeNews();
   }
 
   async #keys(actions) {
     await this.#run((session) => session.performActions([{ type: "key", id: "keyboard", actions }]));
-    await this.#takeErrors();
+    await this.#takeNews();
   }
 
   focus(selector) {
