@@ -1,0 +1,31 @@
+// WebKit as a playwright-like browser: what launching it means here is
+// checking that its driver and browser are installed; each context then
+// starts a browser of its own (see context.mjs).
+import { access, constants } from "node:fs/promises";
+
+import { WebKitContext, miniBrowserPath } from "./context.mjs";
+import { driverPath } from "./driver.mjs";
+
+export async function launchWebKit() {
+  for (const program of [driverPath, miniBrowserPath]) {
+    await access(program, constants.X_OK).catch(() => {
+      throw new Error(`${program} is missing: install webkit2gtk-driver`);
+    });
+  }
+  const contexts = new Set();
+  return {
+    async newContext(options) {
+      const context = await WebKitContext.open(options);
+      contexts.add(context);
+      const close = context.close.bind(context);
+      context.close = async () => {
+        contexts.delete(context);
+        await close();
+      };
+      return context;
+    },
+    async close() {
+      await Promise.all([...contexts].map((context) => context.close()));
+    },
+  };
+}
