@@ -119,12 +119,16 @@ for (const viewport of viewports) {
     }));
 }
 
-test("Tab and Shift+Tab visit the buttons and boxes in the desktop's order, starting on the exit button", () =>
+// The focus starts in the entry box, where a keyboard pupil types the
+// answer; Tab goes on to the next button and the score, Shift+Tab walks the
+// whole order back to the exit button.
+test("Tab and Shift+Tab visit the buttons and boxes in the desktop's order, starting in the entry box", () =>
   withPage(viewports[0], async (page) => {
     const order = ["Command1", ...Array.from({ length: 12 }, (_, i) => `Command2(${i})`), "Command3", "Text7", "Command5", "Text12"];
+    const start = order.indexOf("Text7");
     const focused = () => page.evaluate(() => document.activeElement.id);
-    assert.equal(await focused(), order[0]);
-    for (const name of order.slice(1)) {
+    assert.equal(await focused(), order[start]);
+    for (const name of order.slice(start + 1)) {
       await page.keyboard.press("Tab");
       assert.equal(await focused(), name);
     }
