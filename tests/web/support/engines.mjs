@@ -12,7 +12,7 @@
 //     ...
 //     await engine.close();
 //   }
-import { launchBrowser as launchChromium } from "./browser.mjs";
+import { launchChromium } from "./chromium.mjs";
 import { launchFirefox } from "./firefox.mjs";
 import { launchWebKit } from "./webkit/browser.mjs";
 
