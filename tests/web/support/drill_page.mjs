@@ -88,16 +88,42 @@ export const drivers = {
   keyboard: driver({}, tabTo, (page) => page.keyboard.press(keyboardPresses++ % 2 === 0 ? "Space" : "Enter")),
 };
 
-// Moves the focus with the Tab key until it is on the control; fails when a
-// whole round of the keyboard order does not reach it.
+// The drivers an engine can play with (`engine` as engines.mjs gives it):
+// where it has no touch input, the touch driver presses by mouse clicks, the
+// nearest it has, and says so in `standIn`.
+export function driversFor(engine) {
+  if (engine.can.touch) {
+    return drivers;
+  }
+  const standIn = `${engine.name} has no touch input through its driver: the touch runs press by mouse clicks instead`;
+  return { ...drivers, touch: { ...drivers.mouse, standIn } };
+}
+
+// Moves the focus with Tab to a control after the focused one, with
+// Shift+Tab to one before it, as a pupil would, never out of the page and
+// round again: the engines differ in where the focus goes past the page's
+// ends, and Firefox, once its focus has been out in the browser, gives the
+// page's buttons keys that no longer press them. Fails when the keyboard
+// order does not reach the control.
 export async function tabTo(page, name) {
   for (let presses = 0; presses < 40; ++presses) {
-    if ((await page.evaluate(() => document.activeElement?.id)) === name) {
+    const key = await page.evaluate((name) => {
+      const target = document.getElementById(name);
+      const focused = document.activeElement;
+      if (focused === target) {
+        return null;
+      }
+      if (!focused || focused === document.body) {
+        return "Tab";
+      }
+      return focused.compareDocumentPosition(target) & Node.DOCUMENT_POSITION_FOLLOWING ? "Tab" : "Shift+Tab";
+    }, name);
+    if (key === null) {
       return;
     }
-    await page.keyboard.press("Tab");
+    await page.keyboard.press(key);
   }
-  throw new Error(`Tab never reaches ${name}`);
+  throw new Error(`the keyboard order never reaches ${name}`);
 }
 
 // Waits until the page's service worker is activated, that is, until it has
