@@ -2,10 +2,11 @@
 // the client area at its own size: the wires as bands six pixels wide, the
 // zigzags, the two plates of the cell and the empty gap between them, all in
 // light cyan on the window's black, every client pixel whole in device pixels.
+// In each engine the run covers.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { startSession } from "./support/browser.mjs";
+import { forEachEngine } from "./support/browser.mjs";
 import { openDrill } from "./support/drill_page.mjs";
 
 const CYAN = [0, 255, 255];
@@ -34,58 +35,54 @@ const dark = [
   ["inside the loop", [[200, 200], [400, 250]]],
 ];
 
-let browser;
-before(async () => {
-  browser = await startSession();
-});
-after(() => browser.stop());
-
-for (const ratio of [1, 2]) {
-  test(`device-pixel ratio ${ratio}: wires, plates and the gap between them`, async () => {
-    const context = await browser.browser.newContext({
-      viewport: { width: 792, height: 573 },
-      deviceScaleFactor: ratio,
-    });
-    try {
-      const page = await openDrill(context, browser.url, [[2, 30, 60, 5, 4]]);
-      const png = await page.screenshot({ clip: { x: 0, y: 0, width: 792, height: 573 } });
-      // Decoded in a blank page of the same browser.
-      const decoder = await context.newPage();
-      const points = [...lit, ...dark].flatMap(([, list]) => list);
-      const colours = await decoder.evaluate(
-        async ({ png, points, ratio }) => {
-          const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-          const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
-          const canvas = new OffscreenCanvas(image.width, image.height);
-          const context = canvas.getContext("2d");
-          context.drawImage(image, 0, 0);
-          const pixel = (x, y) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)];
-          // Every device pixel of the client pixel.
-          return {
-            size: [image.width, image.height],
-            at: points.map(([x, y]) =>
-              Array.from({ length: ratio * ratio }, (_, k) => pixel(x * ratio + (k % ratio), y * ratio + Math.floor(k / ratio))),
-            ),
-          };
-        },
-        { png: png.toString("base64"), points, ratio },
-      );
-      assert.deepEqual(colours.size, [792 * ratio, 573 * ratio]);
-      let index = 0;
-      for (const [groups, want] of [
-        [lit, CYAN],
-        [dark, BLACK],
-      ]) {
-        for (const [what, list] of groups) {
-          for (const point of list) {
-            for (const device of colours.at[index++]) {
-              assert.deepEqual(device, want, `${what}: (${point}) at ratio ${ratio}`);
+forEachEngine((browser) => {
+  for (const ratio of [1, 2]) {
+    test(`device-pixel ratio ${ratio}: wires, plates and the gap between them`, async () => {
+      const context = await browser.browser.newContext({
+        viewport: { width: 792, height: 573 },
+        deviceScaleFactor: ratio,
+      });
+      try {
+        const page = await openDrill(context, browser.url, [[2, 30, 60, 5, 4]]);
+        const png = await page.screenshot({ clip: { x: 0, y: 0, width: 792, height: 573 } });
+        // Decoded in a blank page of the same browser.
+        const decoder = await context.newPage();
+        const points = [...lit, ...dark].flatMap(([, list]) => list);
+        const colours = await decoder.evaluate(
+          async ({ png, points, ratio }) => {
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            const image = await createImageBitmap(new Blob([bytes], { type: "image/png" }));
+            const canvas = new OffscreenCanvas(image.width, image.height);
+            const context = canvas.getContext("2d");
+            context.drawImage(image, 0, 0);
+            const pixel = (x, y) => [...context.getImageData(x, y, 1, 1).data.slice(0, 3)];
+            // Every device pixel of the client pixel.
+            return {
+              size: [image.width, image.height],
+              at: points.map(([x, y]) =>
+                Array.from({ length: ratio * ratio }, (_, k) => pixel(x * ratio + (k % ratio), y * ratio + Math.floor(k / ratio))),
+              ),
+            };
+          },
+          { png: png.toString("base64"), points, ratio },
+        );
+        assert.deepEqual(colours.size, [792 * ratio, 573 * ratio]);
+        let index = 0;
+        for (const [groups, want] of [
+          [lit, CYAN],
+          [dark, BLACK],
+        ]) {
+          for (const [what, list] of groups) {
+            for (const point of list) {
+              for (const device of colours.at[index++]) {
+                assert.deepEqual(device, want, `${what}: (${point}) at ratio ${ratio}`);
+              }
             }
           }
         }
+      } finally {
+        await context.close();
       }
-    } finally {
-      await context.close();
-    }
-  });
-}
+    });
+  }
+});
