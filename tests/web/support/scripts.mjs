@@ -19,5 +19,8 @@ export async function addTestScript(page, engine, path) {
     return null;
   }
   await page.evaluate(await readFile(path, "utf8"));
-  return `${engine.name} cannot bypass the page's content security policy: ${basename(path)} is evaluated through the driver, not added as a script tag`;
+  return (
+    `${engine.name} cannot bypass the page's content security policy: ` +
+    `${basename(path)} is evaluated through the driver, not added as a script tag`
+  );
 }
