@@ -75,7 +75,9 @@ screenshot: build
 # UndefinedBehaviorSanitizer: the first report of either, or a leak that
 # LeakSanitizer finds when a test program ends, fails the run (no leak needs
 # a suppression). The monkey plays fewer drills here, as the sanitizers slow
-# it down.
+# it down. The web page's tests (web_*) are left out: the page is built by
+# em++ and run in the browsers, so nothing they run is built by clang, and
+# make test has run them already in every engine.
 SANITIZE_BUILD_DIR ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV = \
@@ -90,7 +92,7 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD_DIR)
-	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure --exclude-regex '^web_'
 
 # The entry fuzzer (libFuzzer, clang) over the seed corpus, then for
 # FUZZ_SECONDS; any finding fails and is kept in $(FUZZ_BUILD_DIR)/findings/.
