@@ -33,6 +33,15 @@ const pairs = [
   ["Label8", "Text12"],
 ];
 const tolerance = 0.05;
+// The captions' bold as the engine makes it up (the page's faces have no
+// bold), and made up as the widest engine does: WebKit on Apple's systems
+// widens each glyph of a made-up bold, by a whole pixel in older releases
+// (Firefox by a fraction of one). There the engine's own is turned off, so
+// that each glyph is exactly one pixel wider than its face's advance.
+const boldings = [
+  ["", null],
+  [", every glyph a pixel wider as a made-up bold may be", { fontSynthesis: "none", letterSpacing: "1px" }],
+];
 // How far a rectangle the engine reports may lie from the exact one, in CSS
 // pixels: Firefox lays out in sixtieths of a pixel and rounds to them.
 const rectRounding = { firefox: 1 / 60 };
@@ -81,49 +90,56 @@ forEachEngine((browser) => {
         }
       }));
 
-    test(`${viewport.join(" x ")}: each caption reads whole beside its value box`, () =>
-      withPage(viewport, async (page) => {
-        if (process.env.OHM_DRILL_SCREENSHOTS) {
-          const file = `layout-${browser.name}-${viewport.join("x")}.png`;
-          await page.screenshot({ path: join(process.env.OHM_DRILL_SCREENSHOTS, file) });
-        }
-        const measured = await page.evaluate((pairs) => {
-          const form = document.getElementById("Form1");
-          const scale = form.getBoundingClientRect().width / form.offsetWidth;
-          const range = document.createRange();
-          const textRect = (node) => {
-            range.selectNodeContents(node);
-            return range.getBoundingClientRect();
-          };
-          return pairs.map(([labelName, boxName]) => {
-            const label = document.getElementById(labelName);
-            label.hidden = false;
-            document.getElementById(boxName).hidden = false;
-            const box = document.getElementById(boxName).getBoundingClientRect();
-            const outer = label.getBoundingClientRect();
-            const before = textRect(label.firstChild);
-            const after = textRect(label.lastChild);
-            return {
-              labelName,
-              unit: label.lastChild.textContent,
-              // Client-area pixels relative to the label's left edge.
-              symbolRight: (before.right - outer.left) / scale,
-              unitLeft: (after.left - outer.left) / scale,
-              unitRight: (after.right - outer.left) / scale,
-              boxLeft: (box.left - outer.left) / scale,
-              boxRight: (box.right - outer.left) / scale,
-              labelWidth: outer.width / scale,
-              unitTop: (after.top - outer.top) / scale,
-            };
-          });
-        }, pairs);
-        for (const m of measured) {
-          assert.ok(m.unit.length > 0, `${m.labelName} has a unit after its blank run`);
-          assert.ok(m.symbolRight <= m.boxLeft + tolerance, `${m.labelName}: symbol ends ${m.symbolRight}, box begins ${m.boxLeft}`);
-          assert.ok(m.unitLeft >= m.boxRight - tolerance, `${m.labelName}: 「${m.unit}」 begins ${m.unitLeft}, box ends ${m.boxRight}`);
-          assert.ok(m.unitRight <= m.labelWidth + tolerance, `${m.labelName}: 「${m.unit}」 ends ${m.unitRight}, label ${m.labelWidth}`);
-        }
-      }));
+    for (const [how, bolding] of boldings) {
+      test(`${viewport.join(" x ")}: each caption reads whole beside its value box${how}`, () =>
+        withPage(viewport, async (page) => {
+          if (process.env.OHM_DRILL_SCREENSHOTS && !bolding) {
+            const file = `layout-${browser.name}-${viewport.join("x")}.png`;
+            await page.screenshot({ path: join(process.env.OHM_DRILL_SCREENSHOTS, file) });
+          }
+          const measured = await page.evaluate(
+            ({ pairs, bolding }) => {
+              const form = document.getElementById("Form1");
+              const scale = form.getBoundingClientRect().width / form.offsetWidth;
+              const range = document.createRange();
+              const textRect = (node) => {
+                range.selectNodeContents(node);
+                return range.getBoundingClientRect();
+              };
+              return pairs.map(([labelName, boxName]) => {
+                const label = document.getElementById(labelName);
+                label.hidden = false;
+                Object.assign(label.style, bolding ?? {});
+                document.getElementById(boxName).hidden = false;
+                const box = document.getElementById(boxName).getBoundingClientRect();
+                const outer = label.getBoundingClientRect();
+                const before = textRect(label.firstChild);
+                const after = textRect(label.lastChild);
+                return {
+                  labelName,
+                  unit: label.lastChild.textContent,
+                  // Client-area pixels relative to the label's left edge.
+                  symbolRight: (before.right - outer.left) / scale,
+                  unitLeft: (after.left - outer.left) / scale,
+                  unitRight: (after.right - outer.left) / scale,
+                  boxLeft: (box.left - outer.left) / scale,
+                  boxRight: (box.right - outer.left) / scale,
+                  labelWidth: outer.width / scale,
+                  unitTop: (after.top - outer.top) / scale,
+                };
+              });
+            },
+            { pairs, bolding },
+          );
+          for (const m of measured) {
+            const { labelName: name, unit } = m;
+            assert.ok(unit.length > 0, `${name} has a unit after its blank run`);
+            assert.ok(m.symbolRight <= m.boxLeft + tolerance, `${name}: symbol ends ${m.symbolRight}, box begins ${m.boxLeft}`);
+            assert.ok(m.unitLeft >= m.boxRight - tolerance, `${name}: 「${unit}」 begins ${m.unitLeft}, box ends ${m.boxRight}`);
+            assert.ok(m.unitRight <= m.labelWidth + tolerance, `${name}: 「${unit}」 ends ${m.unitRight}, label ${m.labelWidth}`);
+          }
+        }));
+    }
   }
 
   // The focus starts in the entry box, where a keyboard pupil types the
