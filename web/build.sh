@@ -4,7 +4,8 @@
 #
 # The drill and its bindings are compiled by em++ into WASM_BUILD_DIR; the
 # page's fonts are cut from Debian's IPA gothic faces to the characters the
-# drill lists; then the page is put together in OUT_DIR. With --for-tests the
+# drill lists; then the page is put together in OUT_DIR, and once more as one
+# self-contained file, OUT_DIR/ohm-drill.html. With --for-tests the
 # page is the one the tests play: its drill also takes scripted draws from
 # the page's address (tests/web/page/session.js).
 set -euo pipefail
@@ -50,3 +51,5 @@ mkdir -p "$out"
   "$(font_file copyright)" "$out/fonts"
 node "$root/web/tools/assemble.mjs" "$root/web/page" "$drill_dir" "$root/resources/icons" \
   "$texts" "$out" $overlay
+# The same drill in one file that opens anywhere, from a file:// address too.
+node "$root/web/tools/single_file.mjs" "$out"

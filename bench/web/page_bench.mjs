@@ -38,7 +38,7 @@ const row = (...cells) => console.log(cells.join("\t"));
 const progress = (text) => console.error(text);
 
 const sent = new Map();
-const server = await serve(webDir, 0, (path, bytes) => sent.set(path, (sent.get(path) ?? 0) + bytes));
+const server = await serve(webDir, 0, { onSent: (path, bytes) => sent.set(path, (sent.get(path) ?? 0) + bytes) });
 const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launchBrowser();
 
