@@ -49,6 +49,20 @@ function createFigure(drill, facts) {
   return svg;
 }
 
+// On a device whose main pointer is a finger, the on-screen keypad is the
+// way to enter an answer: a box the pupil types into asks for no system
+// keyboard, which would cover the keypad, while a hardware keyboard and an
+// input method still type into it. A device with a mouse keeps the
+// ordinary text box. (A laptop that turns into a tablet switches.)
+const fingerPointer = matchMedia("(pointer: coarse)");
+function keypadFirst(input) {
+  const follow = () => {
+    input.inputMode = fingerPointer.matches ? "none" : "";
+  };
+  follow();
+  fingerPointer.addEventListener("change", follow);
+}
+
 function element(row) {
   if (row.kind === "Button") {
     const button = document.createElement("button");
@@ -64,6 +78,9 @@ function element(row) {
     input.readOnly = row.readOnly;
     input.autocomplete = "off";
     input.spellcheck = false;
+    if (row.enabled && !row.readOnly) {
+      keypadFirst(input);
+    }
     return input;
   }
   // The banner is the page's heading; every other label is plain text.
