@@ -21,7 +21,12 @@ function shownState(page) {
   return page.evaluate(() => {
     const seen = (element) => {
       const style = getComputedStyle(element);
-      return style.display !== "none" && style.visibility === "visible" && element.getClientRects().length > 0;
+      return (
+        style.display !== "none" &&
+        style.visibility === "visible" &&
+        style.contentVisibility !== "hidden" &&
+        element.getClientRects().length > 0
+      );
     };
     const form = document.getElementById("Form1");
     return {
