@@ -121,7 +121,7 @@ for (const name of selectedEngines()) {
     }
   });
 
-  for (const missing of ["drill.wasm", "main.js", "form.js"]) {
+  for (const missing of ["drill.wasm", "page.js"]) {
     test(`${name}: ${missing} cannot be loaded: the page says so, with no half-built window`, async () => {
       const dir = pageWithout(missing);
       copies.push(dir);
@@ -174,7 +174,7 @@ for (const name of selectedEngines()) {
   });
 
   test(`${name}: scripts that never run: after twenty seconds the page says the drill does not start`, async () => {
-    const dir = pageWithout("main.js", "boot.js");
+    const dir = pageWithout("page.js", "boot.js");
     copies.push(dir);
     const { page, close } = await open(await served(dir));
     try {

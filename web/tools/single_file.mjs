@@ -1,6 +1,6 @@
 // Makes the whole drill one self-contained HTML file, OUT_DIR/ohm-drill.html,
 // from the page put together in OUT_DIR: its style sheet with the fonts
-// inside, its ES modules joined into one inline module, the drill's
+// inside, its joined modules (page.js) as one inline module, the drill's
 // WebAssembly inside, the icon, and the fonts' licence notice. The file opens
 // from a file:// address with no network: a teacher can attach it to a
 // class's materials or copy it onto a stick.
@@ -29,61 +29,6 @@ function replaceOnce(source, pattern, replacement, what) {
   return source.replace(pattern, replacement);
 }
 
-// The modules, joined: each but the entry runs in a function of its own and
-// hands back what it exports; an import becomes a read of that. The entry
-// (main.js) stays at the top level, where it may await.
-const IMPORT = /^import\s+(?:(\w+)|\{([^}]*)\})\s+from\s+"\.\/([\w-]+)\.js";[ \t]*\n/gm;
-const EXPORT = /^export\s+(?:(?:async\s+)?function\*?|const|let|class)\s+(\w+)/gm;
-const DEFAULT_EXPORT = /^export\s+default\s+(\w+);[ \t]*$/m;
-
-const variable = (module) => `module_${module.replace(/\W/g, "_")}`;
-
-function rewriteImports(source) {
-  return source.replace(IMPORT, (_, defaultName, names, module) =>
-    defaultName
-      ? `const ${defaultName} = ${variable(module)}.default;\n`
-      : `const {${names}} = ${variable(module)};\n`,
-  );
-}
-
-function importsOf(source) {
-  return [...source.matchAll(IMPORT)].map((match) => match[3]);
-}
-
-// A module's source as a function that returns its exports.
-function wrapped(module, source) {
-  const exported = [...source.matchAll(EXPORT)].map((match) => match[1]);
-  const defaultName = source.match(DEFAULT_EXPORT)?.[1];
-  let body = rewriteImports(source)
-    .replace(EXPORT, (match) => match.replace(/^export\s+/, ""))
-    .replace(DEFAULT_EXPORT, "");
-  if (module === "drill") {
-    // The drill's WebAssembly comes from the element that holds it, not
-    // from a file beside the page.
-    body += `
-const wasmBinary = Uint8Array.from(atob(document.getElementById("DrillWasm").textContent), (c) => c.charCodeAt(0));
-const loadFromFile = ${defaultName};
-const loadInside = (options = {}) => loadFromFile({ ...options, wasmBinary });
-`;
-  }
-  const names = [...exported, ...(defaultName ? [`default: ${module === "drill" ? "loadInside" : defaultName}`] : [])];
-  return `const ${variable(module)} = (() => {\n${body}\nreturn { ${names.join(", ")} };\n})();\n`;
-}
-
-function joinedModules(entry) {
-  const order = [];
-  const visit = (module) => {
-    if (!order.includes(module)) {
-      importsOf(text(`${module}.js`)).forEach(visit);
-      order.push(module);
-    }
-  };
-  visit(entry);
-  return order
-    .map((module) => (module === entry ? rewriteImports(text(`${module}.js`)) : wrapped(module, text(`${module}.js`))))
-    .join("\n");
-}
-
 // The style sheet with its fonts as data.
 const style = text("style.css").replace(
   /url\("fonts\/([\w-]+\.woff2)"\)/g,
@@ -91,7 +36,7 @@ const style = text("style.css").replace(
 );
 const noscriptStyle = text("noscript.css");
 // Scripts inside a page end at the first "</script": none may hold one.
-const script = joinedModules("main").replaceAll("</script", "<\\/script");
+const script = text("page.js").replaceAll("</script", "<\\/script");
 const boot = text("boot.js");
 
 const hash = (source) => `'sha256-${createHash("sha256").update(source).digest("base64")}'`;
@@ -116,7 +61,7 @@ page = replaceOnce(page, /<link rel="manifest"[^>]*>\n/, "", "manifest");
 page = page.replace(/<link rel="(?:icon|apple-touch-icon|preload|modulepreload)"[^>]*>\n/g, "");
 page = replaceOnce(page, /<link rel="stylesheet" href="style.css">/, () => `<link rel="icon" href="data:image/png;base64,${base64("icons/ohm-drill-32.png")}" sizes="32x32" type="image/png">\n<style>${style}</style>`, "style sheet");
 page = replaceOnce(page, /<script src="boot.js" defer><\/script>/, () => `<script>${boot}</script>`, "boot script");
-page = replaceOnce(page, /<script type="module" src="main.js"><\/script>/, "", "module script");
+page = replaceOnce(page, /<script type="module" src="page.js"><\/script>/, "", "module script");
 page = replaceOnce(page, /<link rel="stylesheet" href="noscript.css">/, () => `<style>${noscriptStyle}</style>`, "noscript style");
 // The drill's WebAssembly and the module that runs it close the body, so
 // that the elements it looks up are parsed before it runs.
