@@ -11,11 +11,11 @@ import { newSession } from "./session.js";
 const form = document.getElementById("Form1");
 
 // A new client area, as a new window would be, and a new run on it.
-function startRun(drill, session) {
-  const facts = buildForm(form, drill);
+function startRun(session) {
+  const facts = buildForm(form);
   const entry = () => byName(Controls.entry).value;
   const play = (change) =>
-    applyChange(change, form, facts)?.addEventListener("click", () => startRun(drill, session));
+    applyChange(change, form, facts)?.addEventListener("click", () => startRun(session));
   byName(Controls.exit).addEventListener("click", () => play(session.exit()));
   for (const { key, index } of facts.keypad) {
     key.addEventListener("click", () => play(session.pressKey(entry(), index)));
@@ -31,7 +31,7 @@ try {
     ["OhmDrill PGothic", "OhmDrill Gothic"].map((family) => document.fonts.load(`19px "${family}"`)),
   ).catch(() => {});
   const [drill] = await Promise.all([loadDrill(), fontsLoaded]);
-  const facts = startRun(drill, newSession(drill));
+  const facts = startRun(newSession(drill));
   fitToViewport(form, facts.width, facts.height);
 } catch (error) {
   // A drill that cannot be loaded or built leaves no half-built window: the
