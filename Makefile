@@ -75,7 +75,9 @@ screenshot: build
 # UndefinedBehaviorSanitizer: the first report of either, or a leak that
 # LeakSanitizer finds when a test program ends, fails the run (no leak needs
 # a suppression). The monkey plays fewer drills here, as the sanitizers slow
-# it down.
+# it down. The core's checks built by em++ run here too, under Node, once
+# with AddressSanitizer and once with UndefinedBehaviorSanitizer, given the
+# same options.
 SANITIZE_BUILD_DIR ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV = \
@@ -88,7 +90,8 @@ SANITIZE_MONKEY_DRILLS ?= 50
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" $(CMAKE_FLAGS)
+		-DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
+		-DOHM_DRILL_CORE_WASM_SANITIZERS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD_DIR)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure
 
