@@ -5,7 +5,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench startup-profile package screenshot format clean web web-serve
+.PHONY: deps configure build run test bench startup-profile package screenshot format clean web web-serve web-monkey
 
 # What every test, benchmark and check needs.
 deps:
@@ -58,6 +58,14 @@ WEB_PORT ?= 8000
 web:
 	@bash scripts/install-deps.sh web
 	@bash web/build.sh $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)
+
+# The monkey in the page, long: PAGE_MONKEY_DRILLS drills of random events in
+# Chromium on the page built for the tests (make test plays a few).
+PAGE_MONKEY_DRILLS ?= 1000
+web-monkey: build
+	ctest --test-dir $(BUILD_DIR) -R web_page_build --output-on-failure
+	OHM_DRILL_WEB_DIR=$(BUILD_DIR)/tests/web/page PAGE_MONKEY_DRILLS=$(PAGE_MONKEY_DRILLS) \
+		node --test-reporter=spec tests/web/test_monkey.mjs
 
 web-serve: web
 	@node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)
