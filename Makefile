@@ -5,7 +5,7 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test bench startup-profile package screenshot format clean web web-serve
+.PHONY: deps configure build run test bench startup-profile package screenshot format clean web web-serve web-monkey
 
 # What every test, benchmark and check needs.
 deps:
@@ -59,6 +59,14 @@ web:
 	@bash scripts/install-deps.sh web
 	@bash web/build.sh $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)
 
+# The monkey in the page, long: PAGE_MONKEY_DRILLS drills of random events in
+# Chromium on the page built for the tests (make test plays a few).
+PAGE_MONKEY_DRILLS ?= 1000
+web-monkey: build
+	ctest --test-dir $(BUILD_DIR) -R web_page_build --output-on-failure
+	OHM_DRILL_WEB_DIR=$(BUILD_DIR)/tests/web/page PAGE_MONKEY_DRILLS=$(PAGE_MONKEY_DRILLS) \
+		node --test-reporter=spec tests/web/test_monkey.mjs
+
 web-serve: web
 	@node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)
 
@@ -75,9 +83,11 @@ screenshot: build
 # UndefinedBehaviorSanitizer: the first report of either, or a leak that
 # LeakSanitizer finds when a test program ends, fails the run (no leak needs
 # a suppression). The monkey plays fewer drills here, as the sanitizers slow
-# it down. The web page's tests (web_*) are left out: the page is built by
-# em++ and run in the browsers, so nothing they run is built by clang, and
-# make test has run them already in every engine.
+# it down. The core's checks built by em++ run here too, under Node, once
+# with AddressSanitizer and once with UndefinedBehaviorSanitizer, given the
+# same options. The web page's tests (web_*) are left out: the page they
+# drive is built by em++ without sanitizers and run in the browsers, so
+# nothing they run is built by clang, and make test runs them in every engine.
 SANITIZE_BUILD_DIR ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV = \
@@ -90,7 +100,8 @@ SANITIZE_MONKEY_DRILLS ?= 50
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" $(CMAKE_FLAGS)
+		-DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)" \
+		-DOHM_DRILL_CORE_WASM_SANITIZERS=ON $(CMAKE_FLAGS)
 	cmake --build $(SANITIZE_BUILD_DIR)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure --exclude-regex '^web_'
 

@@ -93,12 +93,17 @@ endurance_rows() {
   "$bin/endurance" >>"$rows" 2>"$logs/endurance.log"
 }
 
-# The web page, built by em++ into the bench's build tree, in headless
-# chromium: loads with a cold and a warm cache, clicks to paint, bytes.
+# The web page, built by em++ into the bench's build tree (the pupils' page,
+# and the page built for the tests, whose runs are scripted), in headless
+# chromium: loads with a cold and a warm cache, here and on a slow device,
+# clicks to paint, bytes.
 web_rows() {
   echo "the web page: build ..." >&2
   bash "$here/../web/build.sh" "$build/web-wasm" "$build/web-page" >"$logs/web-build.log" 2>&1
-  node "$here/web/page_bench.mjs" "$build/web-page" "$runs" >>"$rows" 2>"$logs/web-page.log"
+  bash "$here/../web/build.sh" "$build/web-wasm-tests" "$build/web-page-tests" --for-tests \
+    >>"$logs/web-build.log" 2>&1
+  node "$here/web/page_bench.mjs" "$build/web-page" "$build/web-page-tests" "$runs" >>"$rows" \
+    2>"$logs/web-page.log"
 }
 
 steps=(startup_rows handler_rows entry_rows endurance_rows web_rows)

@@ -4,7 +4,8 @@
 #
 # The drill and its bindings are compiled by em++ into WASM_BUILD_DIR; the
 # page's fonts are cut from Debian's IPA gothic faces to the characters the
-# drill lists; then the page is put together in OUT_DIR. With --for-tests the
+# drill lists; then the page is put together in OUT_DIR, and once more as one
+# self-contained file, OUT_DIR/ohm-drill.html. With --for-tests the
 # page is the one the tests play: its drill also takes scripted draws from
 # the page's address (tests/web/page/session.js).
 set -euo pipefail
@@ -31,10 +32,12 @@ export EM_FROZEN_CACHE=
 
 emcmake cmake -S "$root" -B "$wasm_dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DOHM_DRILL_CORE_ONLY=ON
-cmake --build "$wasm_dir" --target "$drill_target" page_texts
+cmake --build "$wasm_dir" --target "$drill_target" page_texts page_tables
 
 texts=$wasm_dir/page_texts.json
 node "$wasm_dir/web/page_texts.cjs" >"$texts"
+tables=$wasm_dir/page_tables.json
+node "$wasm_dir/web/page_tables.cjs" >"$tables"
 
 # The faces as the fonts-ipafont-gothic package installs them: the
 # proportional one and its fixed-pitch companion, and the package's copyright
@@ -49,4 +52,6 @@ mkdir -p "$out"
 "$root/web/tools/make_fonts.py" "$texts" "$(font_file ipagp.ttf)" "$(font_file ipag.ttf)" \
   "$(font_file copyright)" "$out/fonts"
 node "$root/web/tools/assemble.mjs" "$root/web/page" "$drill_dir" "$root/resources/icons" \
-  "$texts" "$out" $overlay
+  "$texts" "$tables" "$out" $overlay
+# The same drill in one file that opens anywhere, from a file:// address too.
+node "$root/web/tools/single_file.mjs" "$out"

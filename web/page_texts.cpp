@@ -6,6 +6,7 @@
 // with a wrong and a right answer and to the end of the run.
 #include "control_table.h"
 #include "identity.h"
+#include "json_text.h"
 #include "judging.h"
 #include "page_words.h"
 #include "scripted_random.h"
@@ -84,19 +85,6 @@ class Characters {
     std::map<table::Face, std::set<std::string>> seen_;
 };
 
-// A JSON string: the texts here hold no control characters, but quotes and
-// backslashes are escaped all the same.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 } // namespace
 
 int main() {
@@ -122,8 +110,8 @@ int main() {
 
     std::printf("{\"title\": %s, \"shortName\": %s, \"faces\": {\"Proportional\": %s, "
                 "\"FixedPitch\": %s}}\n",
-                Quoted(identity::kTitle).c_str(), Quoted(identity::kShortName).c_str(),
-                Quoted(characters.Of(table::Face::Proportional)).c_str(),
-                Quoted(characters.Of(table::Face::FixedPitch)).c_str());
+                web::Quoted(identity::kTitle).c_str(), web::Quoted(identity::kShortName).c_str(),
+                web::Quoted(characters.Of(table::Face::Proportional)).c_str(),
+                web::Quoted(characters.Of(table::Face::FixedPitch)).c_str());
     return 0;
 }

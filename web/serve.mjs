@@ -26,12 +26,15 @@ const STORED = new Set([".woff2", ".png"]);
 
 // Starts serving `root`; resolves to the server once it listens. Its address
 // is `http://127.0.0.1:${server.address().port}/`. `onSent(path, bytes)`, if
-// given, hears of every body sent, with its size as sent.
-export function serve(root, port = 0, onSent = () => {}) {
+// given, hears of every body sent, with its size as sent; `beforeSending(path)`,
+// if given, is awaited before a file is sent, as a slow network would keep it
+// (for the tests).
+export function serve(root, port = 0, { onSent = () => {}, beforeSending = async () => {} } = {}) {
   const base = resolve(root);
   const gzipped = new Map();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    await beforeSending(path);
     const file = normalize(join(base, path.endsWith("/") ? `${path}index.html` : path));
     if (file !== base && !file.startsWith(base + sep)) {
       response.writeHead(403).end();

@@ -1,6 +1,7 @@
 #include "accessibility.h"
 
 #include "drawing_surface.h"
+#include "drill_text.h"
 #include "figure_drawing.h"
 #include "spoken_labels.h"
 #include "spoken_text.h"
@@ -18,7 +19,7 @@ namespace accessibility {
 namespace {
 
 QString Words(const std::string& words) {
-    return QString::fromStdString(words);
+    return FromDrill(words);
 }
 
 // The part of the window the figure covers: the bounds of its lines.

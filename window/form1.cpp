@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "control_factory.h"
+#include "drill_text.h"
 #include "figure_drawing.h"
 #include "identity.h"
 #include "quantity.h"
@@ -25,7 +26,7 @@ using drill::ControlId;
 using drill::ControlName;
 
 QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+    return FromDrill(text);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The web page's benchmark rows for bench/run.sh (tab-separated: what, our
 // figure, what it is compared against, how the two relate, the target, met):
-// navigation to the first question painted with a cold and a warm cache,
+// navigation to the first question painted with a cold and a warm cache, on
+// this machine and on a slow device (the CPU slowed 4x, a Slow 4G network),
 // every click of whole runs to its paint, and the bytes the page costs.
 //
-// usage: node bench/web/page_bench.mjs BUILD_WEB_DIR [LOADS]
+// usage: node bench/web/page_bench.mjs BUILD_WEB_DIR TEST_WEB_DIR [LOADS]
+// BUILD_WEB_DIR is the pupils' page (make web); TEST_WEB_DIR the page built
+// for the tests, whose questions a run scripts.
 // Headless chromium as the tests drive it; progress goes to stderr.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, relative } from "node:path";
@@ -13,9 +16,9 @@ import { serve } from "../../web/serve.mjs";
 import { launchBrowser } from "../../tests/web/support/browser.mjs";
 import { drivers, openDrill, serviceWorkerActivated } from "../../tests/web/support/drill_page.mjs";
 
-const [webDir, loadsArgument] = process.argv.slice(2);
-if (!webDir) {
-  console.error("usage: node bench/web/page_bench.mjs BUILD_WEB_DIR [LOADS]");
+const [webDir, testWebDir, loadsArgument] = process.argv.slice(2);
+if (!testWebDir) {
+  console.error("usage: node bench/web/page_bench.mjs BUILD_WEB_DIR TEST_WEB_DIR [LOADS]");
   process.exit(2);
 }
 const loads = Number(loadsArgument ?? 21);
@@ -38,8 +41,10 @@ const row = (...cells) => console.log(cells.join("\t"));
 const progress = (text) => console.error(text);
 
 const sent = new Map();
-const server = await serve(webDir, 0, (path, bytes) => sent.set(path, (sent.get(path) ?? 0) + bytes));
+const server = await serve(webDir, 0, { onSent: (path, bytes) => sent.set(path, (sent.get(path) ?? 0) + bytes) });
 const url = `http://127.0.0.1:${server.address().port}/`;
+const testServer = await serve(testWebDir, 0);
+const testUrl = `http://127.0.0.1:${testServer.address().port}/`;
 const browser = await launchBrowser();
 
 // Milliseconds from the navigation's start to the page's mark after the
@@ -96,6 +101,40 @@ const warm = [];
   await context.close();
 }
 
+// A low-end Chromebook on a school network: the CPU slowed four times and
+// Chromium's Slow 4G profile (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s
+// up), served gzip-compressed as above. First visit: a new context each
+// time; later visit: the same context after the service worker has kept
+// every file.
+async function slowDevice(page) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency: 150,
+    downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 750e3 / 8,
+  });
+}
+progress(`web page: ${loads} first and later visits of a slow device ...`);
+const slowFirst = [];
+const slowLater = [];
+for (let load = 0; load < loads; ++load) {
+  const context = await browser.newContext({ viewport });
+  const first = await context.newPage();
+  await slowDevice(first);
+  await first.goto(url);
+  slowFirst.push(await firstQuestionPainted(first));
+  await serviceWorkerActivated(first);
+  await first.close();
+  const later = await context.newPage();
+  await slowDevice(later);
+  await later.goto(url);
+  slowLater.push(await firstQuestionPainted(later));
+  await context.close();
+}
+
 // Every click of three whole scripted runs by mouse: from the click event
 // (its time stamp is when the input arrived) to the end of its handlers, and
 // to the first moment after the next paint.
@@ -125,7 +164,7 @@ for (let run = 0; run < 3; ++run) {
       globalThis.clickTimes.at(-1).handled = performance.now() - event.timeStamp;
     });
   });
-  const page = await openDrill(context, url, whole.questions, cases.timeOfDay);
+  const page = await openDrill(context, testUrl, whole.questions, cases.timeOfDay);
   for (const step of whole.steps) {
     if (step.type !== undefined) {
       await drivers.mouse.type(page, step.type);
@@ -144,6 +183,7 @@ for (let run = 0; run < 3; ++run) {
 }
 await browser.close();
 server.close();
+testServer.close();
 
 // The files as a static host sends them: gzip at its best (as the serving
 // script does) and brotli, for every file of the page.
@@ -168,7 +208,11 @@ const files = filesUnder(webDir)
     };
   })
   .sort((a, b) => b.gzip - a.gzip);
-const total = (key) => files.reduce((sum, file) => sum + file[key], 0);
+// ohm-drill.html holds the whole page again, for a page opened from a file:
+// it is counted apart.
+const singleFile = files.find((file) => file.name === "ohm-drill.html");
+const pageFiles = files.filter((file) => file !== singleFile);
+const total = (key) => pageFiles.reduce((sum, file) => sum + file[key], 0);
 
 const p = (values) => `p25-p75 ${ms(quantile(values, 0.25))}-${ms(quantile(values, 0.75))}`;
 row(`Web: navigation to first question painted, cold cache, median of ${loads}`, ms(median(cold)), "-", p(cold), "-", "-");
@@ -179,6 +223,22 @@ row(
   `${(median(warm) / median(cold)).toFixed(2)}x; ${p(warm)}`,
   "<= 150 ms",
   met(median(warm), 150),
+);
+row(
+  `Web, slow device (CPU 4x slower, Slow 4G): navigation to first question painted, first visit, median of ${loads}`,
+  ms(median(slowFirst)),
+  "-",
+  p(slowFirst),
+  "<= 1000 ms",
+  met(median(slowFirst), 1000),
+);
+row(
+  `Web, slow device (CPU 4x slower, Slow 4G): navigation to first question painted, later visit, median of ${loads}`,
+  ms(median(slowLater)),
+  `first visit ${ms(median(slowFirst))}`,
+  `${(median(slowLater) / median(slowFirst)).toFixed(2)}x; ${p(slowLater)}`,
+  "<= 400 ms",
+  met(median(slowLater), 400),
 );
 row(
   `Web: click to paint, ${toPaint.length} clicks of 3 whole runs, median (p95)`,
@@ -197,7 +257,7 @@ row(
   "-",
 );
 row(
-  `Web: whole page, all ${files.length} files, gzip -9 as served (brotli)`,
+  `Web: whole page, all ${pageFiles.length} files but ohm-drill.html, gzip -9 as served (brotli)`,
   `${kib(total("gzip"))} (${kib(total("brotli"))})`,
   `raw ${kib(total("raw"))}`,
   (total("gzip") / total("raw")).toFixed(2),
@@ -212,6 +272,16 @@ row(
   "-",
   "-",
 );
-for (const file of files) {
+if (singleFile) {
+  row(
+    "Web: ohm-drill.html, the whole drill in one file, gzip (brotli)",
+    `${kib(singleFile.gzip)} (${kib(singleFile.brotli)})`,
+    `raw ${kib(singleFile.raw)}`,
+    (singleFile.gzip / singleFile.raw).toFixed(2),
+    "-",
+    "-",
+  );
+}
+for (const file of pageFiles) {
   row(`Web file: ${file.name}, gzip (brotli)`, `${kib(file.gzip)} (${kib(file.brotli)})`, `raw ${kib(file.raw)}`, (file.gzip / file.raw).toFixed(2), "-", "-");
 }

@@ -1,37 +1,40 @@
 #include "monkey_texts.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 
 namespace monkey_texts {
 
 namespace {
 
-const QStringList kTyped = {"0", "1", "2", "3", "4", "5", "6", "7", "8",  "9",  ".", "-",
-                            "+", " ", "e", "x", "a", "Z", ",", "/", "0.", "15", "60"};
+// The pieces of text, shared with the web page's monkey.
+struct Pieces {
+    QStringList typed;
+    QStringList composed;
+    QStringList pastedOnly;
+};
 
-const QStringList kComposed = {"０",     "１",     "２", "３",     "４", "５", "６",
-                               "７",     "８",     "９", "．",     "－", "＋", "　",
-                               "ア",     "正解は", "Ω",  "ｅ１",   "・", "😀",  "👍🏽",
-                               "\u200F", "\u202E", "١٥", "e\u0301"};
-
-const QStringList kPastedOnly = {QString(QChar(0x01)),
-                                 "\x1b",
-                                 "\x7f",
-                                 "\r",
-                                 "\n",
-                                 "\t",
-                                 "\r\n",
-                                 QString(QChar(0)),
-                                 "\u200B",
-                                 "\uFEFF",
-                                 "\u2028",
-                                 "\uFFFD",
-                                 "\U0010FFFF",
-                                 "1e308",
-                                 "-0",
-                                 "inf",
-                                 "NaN",
-                                 "0x1F"};
+const Pieces& SharedPieces() {
+    static const Pieces pieces = [] {
+        QFile file(QStringLiteral(OHM_DRILL_MONKEY_TEXTS));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qFatal("cannot read %s", OHM_DRILL_MONKEY_TEXTS);
+        }
+        const QJsonObject shared = QJsonDocument::fromJson(file.readAll()).object();
+        const auto list = [&](const char* key) {
+            QStringList texts;
+            for (const QJsonValue& text : shared[QLatin1String(key)].toArray()) {
+                texts << text.toString();
+            }
+            return texts;
+        };
+        return Pieces{list("typed"), list("composed"), list("pastedOnly")};
+    }();
+    return pieces;
+}
 
 QString Pick(const QStringList& list, std::mt19937_64& random) {
     return list[std::uniform_int_distribution<qsizetype>(0, list.size() - 1)(random)];
@@ -51,15 +54,16 @@ QString Mix(const QList<const QStringList*>& lists, int maxPieces, std::mt19937_
 } // namespace
 
 QString Typed(std::mt19937_64& random) {
-    return Mix({&kTyped}, 8, random);
+    return Mix({&SharedPieces().typed}, 8, random);
 }
 
 QString Composed(std::mt19937_64& random) {
-    return Mix({&kComposed}, 6, random);
+    return Mix({&SharedPieces().composed}, 6, random);
 }
 
 QString Pasted(std::mt19937_64& random) {
-    return Mix({&kTyped, &kComposed, &kPastedOnly}, 24, random);
+    const Pieces& pieces = SharedPieces();
+    return Mix({&pieces.typed, &pieces.composed, &pieces.pastedOnly}, 24, random);
 }
 
 QString HugePaste(std::mt19937_64& random) {

@@ -73,7 +73,9 @@ forEachEngine((browser) => {
       const page1 = await page.evaluate(() => ({
         lang: document.documentElement.lang,
         title: document.title,
-        headings: [...document.querySelectorAll("h1")].map((h) => h.textContent),
+        // The headings on the screen; the page's messages for a drill that
+        // cannot start are not.
+        headings: [...document.querySelectorAll("h1")].filter((h) => h.checkVisibility()).map((h) => h.textContent),
         live: [...document.querySelectorAll("[aria-live]")].map((e) => [e.id, e.getAttribute("aria-live")]),
         figureRole: document.getElementById("Figure").getAttribute("role"),
       }));

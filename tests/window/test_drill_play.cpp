@@ -49,6 +49,8 @@ class DrillPlayTest : public QObject {
     void questionShowsItsPairs();
     void entryIsJudged_data();
     void entryIsJudged();
+    void keypadKeepsWhatWasTyped_data();
+    void keypadKeepsWhatWasTyped();
     void blankEntryIsNotJudged_data();
     void blankEntryIsNotJudged();
     void correctAnswerScoresOncePerQuestion();
@@ -288,6 +290,31 @@ void DrillPlayTest::entryIsJudged() {
     for (int other = 2; other <= 10; ++other) {
         QCOMPARE(harness.MarkCell(other)->text(), QString());
     }
+}
+
+// Whatever the pupil typed or pasted stays, character for character, when
+// the keypad appends to it and when judging copies it into the sought box.
+void DrillPlayTest::keypadKeepsWhatWasTyped_data() {
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("a byte order mark first") << QStringLiteral("\uFEFF1");
+    QTest::newRow("a zero-width space first") << QStringLiteral("\u200B1");
+    QTest::newRow("a right-to-left mark first") << QStringLiteral("\u200F1");
+    QTest::newRow("an emoji first") << QStringLiteral("😀1");
+    QTest::newRow("full-width digits") << QStringLiteral("１");
+}
+
+void DrillPlayTest::keypadKeepsWhatWasTyped() {
+    QFETCH(QString, typed);
+    FormHarness harness(QuestionScript(3, 60, 90, 5, 4));
+    harness.Start();
+    QLineEdit* entry = harness.Box(QStringLiteral("Text7"));
+    entry->insert(typed);
+
+    harness.Press("5");
+    QCOMPARE(entry->text(), typed + QStringLiteral(" 5"));
+    harness.Click(QStringLiteral("Command3"));
+    QCOMPARE(harness.Box(QStringLiteral("Text5"))->text(), typed + QStringLiteral(" 5"));
 }
 
 void DrillPlayTest::blankEntryIsNotJudged_data() {

@@ -1,6 +1,7 @@
 // Builds the client area from the drill's tables: the circuit figure, then
 // the fifty-four controls at their rectangles, with their captions, fonts,
 // colours and names as the drill gives them.
+import { tables } from "./tables.js";
 
 const SVG = "http://www.w3.org/2000/svg";
 
@@ -24,7 +25,7 @@ export function byName(name) {
 
 // The figure as one SVG path of the drill's lines, each drawn one pixel wide
 // through the centres of its pixels, ends included.
-function createFigure(drill, facts) {
+function createFigure(facts) {
   const svg = document.createElementNS(SVG, "svg");
   svg.id = "Figure";
   svg.setAttribute("width", facts.width);
@@ -35,18 +36,29 @@ function createFigure(drill, facts) {
   const path = document.createElementNS(SVG, "path");
   path.setAttribute(
     "d",
-    drill
-      .figure()
-      .map((l) => `M${l.fromX + 0.5} ${l.fromY + 0.5}L${l.toX + 0.5} ${l.toY + 0.5}`)
-      .join(""),
+    tables.figure.map(([fromX, fromY, toX, toY]) => `M${fromX + 0.5} ${fromY + 0.5}L${toX + 0.5} ${toY + 0.5}`).join(""),
   );
   path.setAttribute("fill", "none");
-  path.setAttribute("stroke", `rgb(${facts.lineRed}, ${facts.lineGreen}, ${facts.lineBlue})`);
+  path.setAttribute("stroke", `rgb(${facts.lineColour.join(", ")})`);
   path.setAttribute("stroke-width", "1");
   path.setAttribute("stroke-linecap", "square");
   path.setAttribute("shape-rendering", "crispEdges");
   svg.append(path);
   return svg;
+}
+
+// On a device whose main pointer is a finger, the on-screen keypad is the
+// way to enter an answer: a box the pupil types into asks for no system
+// keyboard, which would cover the keypad, while a hardware keyboard and an
+// input method still type into it. A device with a mouse keeps the
+// ordinary text box. (A laptop that turns into a tablet switches.)
+const fingerPointer = matchMedia("(pointer: coarse)");
+function keypadFirst(input) {
+  const follow = () => {
+    input.inputMode = fingerPointer.matches ? "none" : "";
+  };
+  follow();
+  fingerPointer.addEventListener("change", follow);
 }
 
 function element(row) {
@@ -64,6 +76,9 @@ function element(row) {
     input.readOnly = row.readOnly;
     input.autocomplete = "off";
     input.spellcheck = false;
+    if (row.enabled && !row.readOnly) {
+      keypadFirst(input);
+    }
     return input;
   }
   // The banner is the page's heading; every other label is plain text.
@@ -112,12 +127,12 @@ function createControl(row) {
 // Controls that take the focus come last, in the keyboard order of the
 // drill, so that Tab visits them in that order. Returns the window's facts
 // and the keypad's buttons.
-export function buildForm(form, drill) {
-  const facts = drill.form();
-  form.replaceChildren(createFigure(drill, facts));
+export function buildForm(form) {
+  const facts = tables.form;
+  form.replaceChildren(createFigure(facts));
   form.removeAttribute("data-run");
-  const rows = drill.controls();
-  const order = drill.tabOrder();
+  const rows = tables.controls;
+  const order = tables.tabOrder;
   const created = new Map(rows.map((row) => [row.name, createControl(row)]));
   for (const row of rows) {
     if (!order.includes(row.name)) {
@@ -127,7 +142,7 @@ export function buildForm(form, drill) {
   for (const name of order) {
     form.append(created.get(name));
   }
-  for (const pair of drill.pairs()) {
+  for (const pair of tables.pairs) {
     created.get(pair.label).classList.add("pair-label");
   }
   // Enter in a text box presses its button, except while an input method

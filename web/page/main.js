@@ -10,17 +10,12 @@ import { newSession } from "./session.js";
 
 const form = document.getElementById("Form1");
 
-const fontsLoaded = Promise.all(
-  ["OhmDrill PGothic", "OhmDrill Gothic"].map((family) => document.fonts.load(`19px "${family}"`)),
-).catch(() => {});
-const [drill] = await Promise.all([loadDrill(), fontsLoaded]);
-const session = newSession(drill);
-
 // A new client area, as a new window would be, and a new run on it.
-function startRun() {
-  const facts = buildForm(form, drill);
+function startRun(session) {
+  const facts = buildForm(form);
   const entry = () => byName(Controls.entry).value;
-  const play = (change) => applyChange(change, form, facts)?.addEventListener("click", startRun);
+  const play = (change) =>
+    applyChange(change, form, facts)?.addEventListener("click", () => startRun(session));
   byName(Controls.exit).addEventListener("click", () => play(session.exit()));
   for (const { key, index } of facts.keypad) {
     key.addEventListener("click", () => play(session.pressKey(entry(), index)));
@@ -31,11 +26,26 @@ function startRun() {
   return facts;
 }
 
-const facts = startRun();
-fitToViewport(form, facts.width, facts.height);
+try {
+  const fontsLoaded = Promise.all(
+    ["OhmDrill PGothic", "OhmDrill Gothic"].map((family) => document.fonts.load(`19px "${family}"`)),
+  ).catch(() => {});
+  const [drill] = await Promise.all([loadDrill(), fontsLoaded]);
+  const facts = startRun(newSession(drill));
+  fitToViewport(form, facts.width, facts.height);
+} catch (error) {
+  // A drill that cannot be loaded or built leaves no half-built window: the
+  // page says so instead (see boot.js and the style sheet's messages).
+  form.replaceChildren();
+  form.removeAttribute("data-run");
+  document.documentElement.dataset.failed ??= "load";
+  throw error;
+}
 afterNextPaint(() => {
   performance.mark("first-question-painted");
   // Every file of the page is kept for the next visit, which then needs no
-  // network.
-  navigator.serviceWorker?.register("sw.js").catch(() => {});
+  // network. (A page opened from a file has no origin to keep them for.)
+  if (location.protocol !== "file:") {
+    navigator.serviceWorker?.register("sw.js").catch(() => {});
+  }
 });

@@ -1,19 +1,22 @@
 // Puts the web page together in OUT_DIR, which already holds fonts/: the
-// page's own files with the drill's title filled in, the drill's WebAssembly,
-// the icons, the manifest, and the service worker with the list of every
-// file and a version made from their contents.
+// page's own files with the drill's title filled in, its modules, the
+// drill's tables (tables.js) and the drill's module joined into page.js, the drill's WebAssembly, the icons, the
+// manifest, and the service worker with the list of every file and a version
+// made from their contents.
 //
-// usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON OUT_DIR [OVERLAY_DIR]
+// usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON PAGE_TABLES_JSON OUT_DIR [OVERLAY_DIR]
 //
 // Files of OVERLAY_DIR (the page built for the tests has one) take the place
 // of the page's files of the same names.
 import { createHash } from "node:crypto";
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 
-const [pageDir, wasmDir, iconsDir, textsJson, outDir, overlayDir] = process.argv.slice(2);
+import { joinModules } from "./join_modules.mjs";
+
+const [pageDir, wasmDir, iconsDir, textsJson, tablesJson, outDir, overlayDir] = process.argv.slice(2);
 if (!outDir) {
-  console.error("usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON OUT_DIR");
+  console.error("usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON PAGE_TABLES_JSON OUT_DIR [OVERLAY_DIR]");
   process.exit(2);
 }
 const texts = JSON.parse(readFileSync(textsJson, "utf8"));
@@ -43,6 +46,18 @@ for (const name of overlayDir ? readdirSync(overlayDir) : []) {
 }
 for (const name of ["drill.js", "drill.wasm"]) {
   copyFileSync(join(wasmDir, name), join(outDir, name));
+}
+// The drill's tables, as the page builds its window from them.
+writeFileSync(
+  join(outDir, "tables.js"),
+  `// The drill's tables (made by page_tables.cjs at build time).\nexport const tables = ${readFileSync(tablesJson, "utf8").trim()};\n`,
+);
+// The page's modules and the drill's, joined into page.js: one file to
+// fetch and compile rather than one per module.
+const joined = joinModules("main", (module) => readFileSync(join(outDir, `${module}.js`), "utf8"));
+writeFileSync(join(outDir, "page.js"), joined.source);
+for (const module of joined.modules) {
+  rmSync(join(outDir, `${module}.js`));
 }
 mkdirSync(join(outDir, "icons"), { recursive: true });
 for (const size of [32, 64, 128, 256]) {
