@@ -14,7 +14,7 @@
 //   }
 import { launchChromium } from "./chromium.mjs";
 import { launchFirefox } from "./firefox.mjs";
-import { launchWebKit } from "./webkit/browser.mjs";
+import { launchWebKit, webKitViewports } from "./webkit/browser.mjs";
 
 // What each engine can do through its driver here:
 //   touch    hasTouch contexts, page.tap and touch events in the page
@@ -30,6 +30,9 @@ import { launchWebKit } from "./webkit/browser.mjs";
 //            the script's text is the nearest
 // Refused rather than ignored where an engine lacks them: hasTouch,
 // isMobile, bypassCSP, tap, setOffline and newCDPSession throw.
+// `viewports`, where an engine has limits: the least width and the largest
+// width and height a page can be resized to (setViewportSize throws
+// outside them).
 export const ENGINES = {
   chromium: {
     launch: launchChromium,
@@ -69,6 +72,7 @@ export const ENGINES = {
       cdp: false,
       bypassCSP: true,
     },
+    viewports: webKitViewports,
   },
 };
 
@@ -84,6 +88,19 @@ export function selectedEngines(list = process.env.OHM_DRILL_ENGINES) {
     throw new Error(`OHM_DRILL_ENGINES: no engine ${unknown.join(", ")} (there are ${Object.keys(ENGINES).join(", ")})`);
   }
   return [...new Set(names)];
+}
+
+// The viewport nearest to `size` that the engine can resize a page to: the
+// size itself where it has no limits.
+export function fitViewport(name, { width, height }) {
+  const limits = ENGINES[name].viewports;
+  if (!limits) {
+    return { width, height };
+  }
+  return {
+    width: Math.min(Math.max(width, limits.minWidth), limits.maxWidth),
+    height: Math.min(height, limits.maxHeight),
+  };
 }
 
 // The engine's browser (playwright's Browser, or WebKit's adapter with its

@@ -5,6 +5,17 @@ import { access, constants } from "node:fs/promises";
 
 import { WebKitContext, miniBrowserPath } from "./context.mjs";
 import { driverPath } from "./driver.mjs";
+import { NARROWEST_VIEWPORT_WIDTH } from "./page.mjs";
+import { LARGEST_VIEWPORT } from "./screen.mjs";
+
+// The viewports a page can be resized to: no narrower than the browser's
+// window allows, no larger than the display made for the largest viewport
+// the tests use (a context made with a larger one has a larger display).
+export const webKitViewports = {
+  minWidth: NARROWEST_VIEWPORT_WIDTH,
+  maxWidth: LARGEST_VIEWPORT.width,
+  maxHeight: LARGEST_VIEWPORT.height,
+};
 
 export async function launchWebKit() {
   for (const program of [driverPath, miniBrowserPath]) {

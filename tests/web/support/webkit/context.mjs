@@ -147,9 +147,17 @@ export class WebKitContext {
     return [...this.#pages];
   }
 
-  // A page whose window is closed.
-  forget(page) {
+  // Closes the page's window. The browser's last window is kept instead,
+  // blank, for the context's next page: WebDriver ends the session with its
+  // last window, where playwright's context outlives its pages.
+  async closePage(page) {
     this.#pages = this.#pages.filter((open) => open !== page);
+    if (this.#pages.length === 0 && this.#unusedWindow === null) {
+      await this.inWindow(page.handle, (session) => session.navigate("about:blank"));
+      this.#unusedWindow = page.handle;
+      return;
+    }
+    await this.inWindow(page.handle, (session) => session.closeWindow());
     if (this.#current === page.handle) {
       this.#current = null;
     }

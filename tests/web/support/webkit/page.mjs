@@ -6,6 +6,7 @@
 import { readFile, writeFile } from "node:fs/promises";
 import { setTimeout as sleep } from "node:timers/promises";
 
+import { insertAtFocus } from "../insert_text.mjs";
 import { inState, NEWS, pointFor, scriptFor } from "./in_page.mjs";
 import { pressActions, typeActions } from "./keys.mjs";
 import { asEvents } from "./page_errors.mjs";
@@ -13,6 +14,9 @@ import { grabSettled } from "./screen.mjs";
 
 const WAIT_MS = 30_000;
 const POLL_MS = 50;
+// MiniBrowser's window is never narrower than its toolbar, which leaves the
+// page a viewport of 447 px at the least.
+export const NARROWEST_VIEWPORT_WIDTH = 447;
 
 export class WebKitPage {
   #listeners = { pageerror: [], console: [] };
@@ -32,6 +36,7 @@ export class WebKitPage {
     this.keyboard = {
       press: (key) => this.#keys(pressActions(key)),
       type: (text) => this.#keys(typeActions(text)),
+      insertText: (text) => this.evaluate(insertAtFocus, text),
     };
   }
 
@@ -124,8 +129,8 @@ export class WebKitPage {
 
   // A mouse click at the element's centre; like playwright's, it fails when
   // something else is there unless forced.
-  async click(selector, { force = false } = {}) {
-    await this.waitForSelector(selector);
+  async click(selector, { force = false, timeout = WAIT_MS } = {}) {
+    await this.waitForSelector(selector, { timeout });
     const point = await this.evaluate(pointFor, selector);
     if (!point.hits && !force) {
       throw new Error(`page.click: something else covers ${selector} at (${point.x}, ${point.y})`);
@@ -183,6 +188,9 @@ export class WebKitPage {
   // The window sized so that the page's viewport (innerWidth, innerHeight)
   // is the size asked for: the browser's toolbar measured and added.
   async setViewportSize({ width, height }) {
+    if (width < NARROWEST_VIEWPORT_WIDTH) {
+      throw new Error(`WebKit's viewport is at least ${NARROWEST_VIEWPORT_WIDTH} px wide, not ${width}: see engines.mjs's fitViewport`);
+    }
     const measure = (session) => session.execute("return [innerWidth, innerHeight, outerWidth, outerHeight]");
     await this.#run(async (session) => {
       let [innerWidth, innerHeight, outerWidth, outerHeight] = await measure(session);
@@ -235,9 +243,8 @@ export class WebKitPage {
     return png;
   }
 
-  async close() {
-    await this.#run((session) => session.closeWindow());
-    this.context.forget(this);
+  close() {
+    return this.context.closePage(this);
   }
 }
 

@@ -10,7 +10,7 @@ const run = promisify(execFile);
 // the viewport asked for, or for the largest the tests use (1366 x 1024),
 // whichever is larger, and for the browser's toolbar above it. Kept no
 // larger, as reading the screen takes longer the larger it is.
-const LARGEST_VIEWPORT = { width: 1366, height: 1024 };
+export const LARGEST_VIEWPORT = { width: 1366, height: 1024 };
 const TOOLBAR_ROOM = 64;
 export function screenFor(viewport, scale) {
   return {
