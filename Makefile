@@ -60,12 +60,15 @@ web:
 	@bash web/build.sh $(WASM_BUILD_DIR) $(WEB_BUILD_DIR)
 
 # The monkey in the page, long: PAGE_MONKEY_DRILLS drills of random events in
-# Chromium on the page built for the tests (make test plays a few).
+# each of PAGE_MONKEY_ENGINES (chromium unless told; a drill takes some 6 s
+# in Chromium, 13 s in Firefox and 23 s in WebKit) on the page built for the
+# tests (make test plays a few in every engine).
 PAGE_MONKEY_DRILLS ?= 1000
+PAGE_MONKEY_ENGINES ?= chromium
 web-monkey: build
 	ctest --test-dir $(BUILD_DIR) -R web_page_build --output-on-failure
 	OHM_DRILL_WEB_DIR=$(BUILD_DIR)/tests/web/page PAGE_MONKEY_DRILLS=$(PAGE_MONKEY_DRILLS) \
-		node --test-reporter=spec tests/web/test_monkey.mjs
+		OHM_DRILL_ENGINES=$(PAGE_MONKEY_ENGINES) node --test-reporter=spec tests/web/test_monkey.mjs
 
 web-serve: web
 	@node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)

@@ -53,7 +53,7 @@ function hugePaste(random) {
 }
 
 // Viewports a pupil's device has, held either way.
-const VIEWPORTS = [
+export const VIEWPORTS = [
   [1366, 768],
   [1024, 768],
   [1280, 800],
@@ -158,8 +158,11 @@ function givenValues(shown) {
 }
 
 // One drill from its seed. Returns null when every event kept the rules,
-// else what broke, with the seed and the last events.
-export async function playDrill(context, url, seed, { events = 60, offline = true } = {}) {
+// else what broke, with the seed and the last events. Where the engine
+// cannot go offline, `offline` is false and the network stays; where it
+// cannot have every viewport, `fitViewport` gives the nearest it can (the
+// seed's draws are the same either way).
+export async function playDrill(context, url, seed, { events = 60, offline = true, fitViewport = (size) => size } = {}) {
   const random = generator(seed);
   const questions = Array.from({ length: 10 }, () => [
     random.int(1, 3),
@@ -217,7 +220,7 @@ export async function playDrill(context, url, seed, { events = 60, offline = tru
     }],
     [2, "rotate or resize", async () => {
       const [width, height] = random.pick(VIEWPORTS);
-      await page.setViewportSize(random.next() < 0.5 ? { width, height } : { width: height, height: width });
+      await page.setViewportSize(fitViewport(random.next() < 0.5 ? { width, height } : { width: height, height: width }));
     }],
     [offline ? 1 : 0, "offline and back", async () => {
       await context.setOffline(true);
