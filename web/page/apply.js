@@ -65,8 +65,10 @@ export function applyChange(change, form, facts) {
     document.getElementById("Figure").setAttribute("aria-label", change.question.figureDescription);
     form.dataset.run = "question";
   }
+  // The focus moves without scrolling: the page shows what it shows, and
+  // focusing costs no layout before the first paint.
   if (change.focus !== undefined) {
-    byName(change.focus)?.focus();
+    byName(change.focus)?.focus({ preventScroll: true });
   }
   if (change.announcement !== undefined) {
     announce(change.announcement);

@@ -7,6 +7,7 @@ import { fitToViewport } from "./fit.js";
 import { buildForm, byName, Controls } from "./form.js";
 import { afterNextPaint } from "./paint.js";
 import { newSession } from "./session.js";
+import { tables } from "./tables.js";
 
 const form = document.getElementById("Form1");
 
@@ -23,16 +24,17 @@ function startRun(session) {
   byName(Controls.enter).addEventListener("click", () => play(session.enter(entry())));
   byName(Controls.next).addEventListener("click", () => play(session.next()));
   play(session.start());
-  return facts;
 }
 
 try {
+  // The window is fitted to the viewport before it holds a control, while
+  // measuring the viewport costs no layout.
+  fitToViewport(form, tables.form.width, tables.form.height);
   const fontsLoaded = Promise.all(
     ["OhmDrill PGothic", "OhmDrill Gothic"].map((family) => document.fonts.load(`19px "${family}"`)),
   ).catch(() => {});
   const [drill] = await Promise.all([loadDrill(), fontsLoaded]);
-  const facts = startRun(newSession(drill));
-  fitToViewport(form, facts.width, facts.height);
+  startRun(newSession(drill));
 } catch (error) {
   // A drill that cannot be loaded or built leaves no half-built window: the
   // page says so instead (see boot.js and the style sheet's messages).

@@ -47,10 +47,12 @@ for (const name of overlayDir ? readdirSync(overlayDir) : []) {
 for (const name of ["drill.js", "drill.wasm"]) {
   copyFileSync(join(wasmDir, name), join(outDir, name));
 }
-// The drill's tables, as the page builds its window from them.
+// The drill's tables, as the page builds its window from them: as JSON
+// text, which a browser reads faster than the same object written as code.
+const tablesText = JSON.stringify(JSON.stringify(JSON.parse(readFileSync(tablesJson, "utf8"))));
 writeFileSync(
   join(outDir, "tables.js"),
-  `// The drill's tables (made by page_tables.cjs at build time).\nexport const tables = ${readFileSync(tablesJson, "utf8").trim()};\n`,
+  `// The drill's tables (made by page_tables.cjs at build time).\nexport const tables = JSON.parse(${tablesText});\n`,
 );
 // The page's modules and the drill's, joined into page.js: one file to
 // fetch and compile rather than one per module.
