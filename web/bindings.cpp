@@ -22,9 +22,10 @@ using namespace drill;
 using emscripten::val;
 namespace table = drill::control_table;
 
-// One control as the page creates it. A label's caption is also given in
-// its three parts, so that the page can set the blank run that a value box
-// lies over apart from the symbol before it and the unit after it.
+// One control as the page creates it. A label's or button's caption is also
+// given in its three parts, so that the page can set the blank run that a
+// value box lies over apart from the symbol before it and the unit after
+// it, and leave a button's blanks out of its name.
 struct ControlRow {
     std::string name;     // "Text7", "Command2(5)"
     std::string baseName; // "Text7", "Command2"
@@ -124,7 +125,7 @@ const char* AlignmentName(table::Alignment alignment) {
 val Controls() {
     std::vector<ControlRow> rows;
     for (const table::ControlSpec& control : table::Controls()) {
-        const table::CaptionParts parts = control.kind == table::Kind::Label
+        const table::CaptionParts parts = control.kind != table::Kind::TextBox
                                               ? table::PartsOf(control.text)
                                               : table::CaptionParts{};
         rows.push_back({.name = NameOf(control.id),

@@ -49,7 +49,10 @@ QUESTIONS = ["3,60,90,2,4", "1,30,60,5,3"]
 QUESTION_1 = [
     Step("question 1 is announced", [],
          [Whole("第1問　抵抗を求めよう。Ｅ１ 12 Ｖ、Ｉ 0.2 Ａ。Ｒ１を求めよう")]),
-    Step("back to the keypad's １", tabs(12, back=True), ["１"]),
+    # Buttons are named for the ear, without the blanks that spread their
+    # captions out ("入　　力").
+    Step("back to the enter button", tabs(1, back=True), ["入力"]),
+    Step("on back to the keypad's １", tabs(11, back=True), ["１"]),
     # Each press is answered by the live region with the entry as it will
     # be judged, without moving the focus.
     Step("１ pressed, heard", ["space"], [Whole("１")]),
@@ -82,7 +85,7 @@ QUESTION_2 = [
 
 THE_END = [
     Step("to the exit button: the top of the page, its first button",
-         ["ctrl+Home", "b"], ["終　了"]),
+         ["ctrl+Home", "b"], ["終了"]),
     # The run's end takes the focus to the button that starts a new run.
     Step("the end, with the final score", ["space"],
          [Whole("終了。得点 20 点"), "もう一度"]),
