@@ -1,6 +1,6 @@
 // Prints the drill's tables as the page builds its window from them, as JSON
 // on standard output: the window's facts, the fifty-four controls of the
-// control table (names instead of enums, a label's caption also in its three
+// control table (names instead of enums, a caption also in its three
 // parts), the Tab order, the quantities' pairs and the figure's lines. The
 // page's build writes them into the page (tables.js), so that the page does
 // not convert them at every visit.
@@ -93,8 +93,11 @@ std::string Array(const std::vector<std::string>& items, const char* separator =
 }
 
 std::string Control(const table::ControlSpec& control) {
+    // A label's or button's caption also in its three parts: the page sets
+    // the blank run that a value box lies over apart from the symbol before
+    // it and the unit after it, and leaves a button's blanks out of its name.
     const table::CaptionParts parts =
-        control.kind == table::Kind::Label ? table::PartsOf(control.text) : table::CaptionParts{};
+        control.kind != table::Kind::TextBox ? table::PartsOf(control.text) : table::CaptionParts{};
     return Object{}
         .Text("name", NameOf(control.id))
         .Text("baseName", NameOf({control.id.name}))

@@ -86,8 +86,8 @@ test("every control is named as on the desktop, the figure describes the questio
     const start = await names();
     const digits = "０１２３４５６７８９";
     const expected = {
-      Command1: "終　了",
-      Command3: "入　　力",
+      Command1: "終了",
+      Command3: "入力",
       Command5: "次の問題",
       "Command2(10)": "クリア",
       "Command2(11)": "小数点",

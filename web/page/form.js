@@ -61,11 +61,26 @@ function keypadFirst(input) {
   fingerPointer.addEventListener("change", follow);
 }
 
+// A caption as its text around its run of blanks. A button's blanks are
+// left out of its name, which is then its name for the ear ("終了" for
+// "終　了"): a screen reader would hand them on to the speech synthesizer,
+// whose dictionary then reads each character as a word of its own (オワリ・
+// リョー rather than シューリョー).
+function caption(row, { blanksNamed }) {
+  const blank = document.createElement("span");
+  blank.className = "blank-run";
+  blank.textContent = row.blankRun;
+  if (!blanksNamed) {
+    blank.setAttribute("aria-hidden", "true");
+  }
+  return [row.textBefore, blank, row.textAfter];
+}
+
 function element(row) {
   if (row.kind === "Button") {
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = row.text;
+    button.append(...caption(row, { blanksNamed: false }));
     return button;
   }
   if (row.kind === "TextBox") {
@@ -83,10 +98,7 @@ function element(row) {
   }
   // The banner is the page's heading; every other label is plain text.
   const label = document.createElement(row.name === Controls.banner ? "h1" : "div");
-  const blank = document.createElement("span");
-  blank.className = "blank-run";
-  blank.textContent = row.blankRun;
-  label.append(row.textBefore, blank, row.textAfter);
+  label.append(...caption(row, { blanksNamed: true }));
   return label;
 }
 
