@@ -168,8 +168,9 @@ function unreachable(page) {
   );
 }
 
-// Each shown value box between its label's symbol and unit, inside the
-// label, as in the window: the pairs that break this.
+// Each shown value box between its label's symbol and unit, as in the
+// window: the pairs that break this. (Whether the unit ends inside its
+// label is the window's own matter, test_layout's.)
 function captionsApart(page) {
   return page.evaluate((pairs) => {
     const range = document.createRange();
@@ -182,10 +183,9 @@ function captionsApart(page) {
       .filter(([labelName, boxName]) => {
         const label = document.getElementById(labelName);
         const box = document.getElementById(boxName).getBoundingClientRect();
-        const outer = label.getBoundingClientRect();
         const symbol = textRect(label.firstChild);
         const unit = textRect(label.lastChild);
-        return !(symbol.right <= box.left + 0.05 && unit.left >= box.right - 0.05 && unit.right <= outer.right + 0.05);
+        return !(symbol.right <= box.left + 0.05 && unit.left >= box.right - 0.05);
       })
       .map(([label]) => label);
   }, pairs);
@@ -195,13 +195,18 @@ function press(page, driver, names) {
   return names.reduce((done, name) => done.then(() => driver.press(page, name)), Promise.resolve());
 }
 
-// The whole page where the engine can show it; the viewport only under an
-// emulated finger, which chromium's whole-page screenshot drops.
+// The whole page where the engine can show it, but under an emulated
+// finger, which chromium's whole-page screenshot drops. Firefox's driver
+// puts a style of its own into the page to take it, which the page's policy
+// refuses: that refusal is the screenshot's, not the page's error.
 async function keepScreenshot(engine, page, name, finger) {
   const dir = process.env.OHM_DRILL_SCREENSHOTS;
   if (dir) {
-    const fullPage = engine.name !== "webkit" && !finger;
-    await page.screenshot({ path: join(dir, `arrangements-${engine.name}-${name.replace(/[^\w]+/g, "-")}.png`), fullPage });
+    const path = join(dir, `arrangements-${engine.name}-${name.replace(/[^\w]+/g, "-")}.png`);
+    const errors = page.errors.length;
+    await page.screenshot({ path, fullPage: engine.name !== "webkit" && !finger });
+    const own = page.errors.slice(errors).filter((error) => !/blocked an inline style/.test(error.message));
+    page.errors.splice(errors, Infinity, ...own);
   }
 }
 
@@ -319,7 +324,8 @@ for (const name of selectedEngines()) {
           const seen = await measure(page);
           assert.equal(seen.arrangement, "window");
           const scale = Math.min(screen.width / WINDOW.width, screen.height / WINDOW.height, LARGEST_SCALE);
-          assert.ok(Math.abs(seen.scale - scale) < 1e-6, `scale ${seen.scale} instead of ${scale}`);
+          // Read back to a 60th of a CSS pixel (firefox's unit) over the window's width.
+          assert.ok(Math.abs(seen.scale - scale) < 1 / 60 / WINDOW.width, `scale ${seen.scale} instead of ${scale}`);
           assert.ok(Math.abs(seen.form[0] - Math.round((screen.width - WINDOW.width * scale) / 2)) <= 1, "centred across");
           assert.ok(Math.abs(seen.form[1] - Math.round((screen.height - WINDOW.height * scale) / 2)) <= 1, "centred down");
           for (const [name, want] of Object.entries(layout.rects)) {
