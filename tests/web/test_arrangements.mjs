@@ -254,10 +254,14 @@ async function figureColours(page, context) {
   }
 }
 
-// axe-core in the page: past its content security policy where the engine
-// can, else evaluated as the nearest thing.
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
+// axe-core in the page: added past its content security policy where the
+// engine can, else evaluated in it as the nearest thing.
+async function axeViolations(engine, page) {
+  if (engine.can.bypassCSP) {
+    await page.addScriptTag({ content: axeSource });
+  } else {
+    await page.evaluate(axeSource);
+  }
   const results = await page.evaluate(() => globalThis.axe.run(document));
   return results.violations.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(" ")).join(", ")})`);
 }
@@ -397,10 +401,11 @@ for (const name of selectedEngines()) {
         if (!engine.can.bypassCSP) {
           t.diagnostic(`${name} cannot bypass the page's CSP: axe-core evaluated in the page instead`);
         }
-        return withDrill(engine, at.options, async (page) => {
-          assert.deepEqual(await axeViolations(page), [], "mid-question");
+        const options = engine.can.bypassCSP ? { ...at.options, bypassCSP: true } : at.options;
+        return withDrill(engine, options, async (page) => {
+          assert.deepEqual(await axeViolations(engine, page), [], "mid-question");
           await press(page, at.finger ? drivers.touch : drivers.mouse, wrongAnswer);
-          assert.deepEqual(await axeViolations(page), [], "after a wrong answer");
+          assert.deepEqual(await axeViolations(engine, page), [], "after a wrong answer");
         });
       });
     }
