@@ -24,8 +24,8 @@ function applyControl(change) {
     control.hidden = !change.shown;
   }
   if (change.x !== undefined) {
-    control.style.left = `${change.x}px`;
-    control.style.top = `${change.y}px`;
+    control.style.setProperty("--x", `${change.x}px`);
+    control.style.setProperty("--y", `${change.y}px`);
   }
   if (change.spokenName !== undefined) {
     control.setAttribute("aria-label", change.spokenName);

@@ -1,6 +1,7 @@
 // Builds the client area from the drill's tables: the circuit figure, then
-// the fifty-four controls at their rectangles, with their captions, fonts,
-// colours and names as the drill gives them.
+// the fifty-four controls with their rectangles in the window, their
+// captions, fonts, colours and names as the drill gives them. The style
+// sheet arranges them (see page_css.cpp).
 import { tables } from "./tables.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -23,14 +24,25 @@ export function byName(name) {
   return document.getElementById(name);
 }
 
+// Where a control or the figure stands in the window, for the style sheet:
+// the window arrangement puts it there, another arrangement elsewhere.
+function place(element, { x, y, width, height }) {
+  for (const [name, pixels] of Object.entries({ x, y, width, height })) {
+    element.style.setProperty(`--${name}`, `${pixels}px`);
+  }
+}
+
 // The figure as one SVG path of the drill's lines, each drawn one pixel wide
-// through the centres of its pixels, ends included.
+// through the centres of its pixels, ends included; the picture holds the
+// pixels the lines light.
 function createFigure(facts) {
   const svg = document.createElementNS(SVG, "svg");
   svg.id = "Figure";
-  svg.setAttribute("width", facts.width);
-  svg.setAttribute("height", facts.height);
-  svg.setAttribute("viewBox", `0 0 ${facts.width} ${facts.height}`);
+  const { x, y, width, height } = facts.figureBounds;
+  svg.setAttribute("width", width);
+  svg.setAttribute("height", height);
+  svg.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
+  place(svg, facts.figureBounds);
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", facts.figureDescription);
   const path = document.createElementNS(SVG, "path");
@@ -120,11 +132,8 @@ function createControl(row) {
   if (row.bordered) {
     control.classList.add("bordered");
   }
+  place(control, row);
   Object.assign(control.style, {
-    left: `${row.x}px`,
-    top: `${row.y}px`,
-    width: `${row.width}px`,
-    height: `${row.height}px`,
     fontSize: `${row.pixelSize}px`,
     fontWeight: row.bold ? "bold" : "normal",
   });
