@@ -11,9 +11,9 @@ import { tables } from "./tables.js";
 
 const form = document.getElementById("Form1");
 
-// A new client area, as a new window would be, and a new run on it.
-function startRun(session) {
-  const facts = buildForm(form);
+// A new run on a client area built anew, as a new window would be, or on
+// the one built while the drill loaded.
+function startRun(session, facts = buildForm(form)) {
   const entry = () => byName(Controls.entry).value;
   const play = (change) =>
     applyChange(change, form, facts)?.addEventListener("click", () => startRun(session));
@@ -33,8 +33,12 @@ try {
   const fontsLoaded = Promise.all(
     ["OhmDrill PGothic", "OhmDrill Gothic"].map((family) => document.fonts.load(`19px "${family}"`)),
   ).catch(() => {});
-  const [drill] = await Promise.all([loadDrill(), fontsLoaded]);
-  startRun(newSession(drill));
+  const loaded = Promise.all([loadDrill(), fontsLoaded]);
+  // The window is built and laid out while the drill's WebAssembly loads;
+  // it shows once its first question is on it (see the style sheet).
+  const facts = buildForm(form);
+  const [drill] = await loaded;
+  startRun(newSession(drill), facts);
 } catch (error) {
   // A drill that cannot be loaded or built leaves no half-built window: the
   // page says so instead (see boot.js and the style sheet's messages).
