@@ -1,5 +1,7 @@
 #include "circuit_figure.h"
 
+#include <algorithm>
+
 namespace drill::circuit_figure {
 
 namespace {
@@ -76,6 +78,21 @@ std::vector<Line> Lines() {
         }
     }
     return lines;
+}
+
+Bounds LitBounds() {
+    const std::vector<Line> lines = Lines();
+    Bounds bounds{lines.front().from.x, lines.front().from.y, lines.front().from.x + 1,
+                  lines.front().from.y + 1};
+    for (const Line& line : lines) {
+        for (const Point end : {line.from, line.to}) {
+            bounds.left = std::min(bounds.left, end.x);
+            bounds.top = std::min(bounds.top, end.y);
+            bounds.right = std::max(bounds.right, end.x + 1);
+            bounds.bottom = std::max(bounds.bottom, end.y + 1);
+        }
+    }
+    return bounds;
 }
 
 } // namespace drill::circuit_figure

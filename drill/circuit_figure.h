@@ -54,6 +54,16 @@ const std::array<Segment, 23>& Segments();
 // The corner for pass offset i.
 Point At(const Corner& corner, int i);
 
+// The pixels the figure lights lie in [left, right) x [top, bottom): every
+// line is one pixel wide, its ends included.
+struct Bounds {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+Bounds LitBounds();
+
 // The figure as drawn: six passes, each moved one pixel further by offset i
 // in the coordinates that carry it, so that the copies together make thick
 // lines; 138 lines in drawing order.

@@ -32,12 +32,14 @@ export EM_FROZEN_CACHE=
 
 emcmake cmake -S "$root" -B "$wasm_dir" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DOHM_DRILL_CORE_ONLY=ON
-cmake --build "$wasm_dir" --target "$drill_target" page_texts page_tables
+cmake --build "$wasm_dir" --target "$drill_target" page_texts page_tables page_css
 
 texts=$wasm_dir/page_texts.json
 node "$wasm_dir/web/page_texts.cjs" >"$texts"
 tables=$wasm_dir/page_tables.json
 node "$wasm_dir/web/page_tables.cjs" >"$tables"
+arrangements=$wasm_dir/arrangements.css
+node "$wasm_dir/web/page_css.cjs" >"$arrangements"
 
 # The faces as the fonts-ipafont-gothic package installs them: the
 # proportional one and its fixed-pitch companion, and the package's copyright
@@ -52,6 +54,6 @@ mkdir -p "$out"
 "$root/web/tools/make_fonts.py" "$texts" "$(font_file ipagp.ttf)" "$(font_file ipag.ttf)" \
   "$(font_file copyright)" "$out/fonts"
 node "$root/web/tools/assemble.mjs" "$root/web/page" "$drill_dir" "$root/resources/icons" \
-  "$texts" "$tables" "$out" $overlay
+  "$texts" "$tables" "$arrangements" "$out" $overlay
 # The same drill in one file that opens anywhere, from a file:// address too.
 node "$root/web/tools/single_file.mjs" "$out"

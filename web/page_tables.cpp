@@ -1,13 +1,17 @@
 // Prints the drill's tables as the page builds its window from them, as JSON
 // on standard output: the window's facts, the fifty-four controls of the
-// control table (names instead of enums, a label's caption also in its three
+// control table (names instead of enums, a caption also in its three
 // parts), the Tab order, the quantities' pairs and the figure's lines. The
 // page's build writes them into the page (tables.js), so that the page does
-// not convert them at every visit.
+// not convert them at every visit. Besides: where the figure's lines lie,
+// and the arrangement in which the window is scaled to fit (see
+// page_css.cpp for the style sheet of the arrangements).
+#include "arrangements.h"
 #include "circuit_figure.h"
 #include "control_table.h"
 #include "identity.h"
 #include "json_text.h"
+#include "page_queries.h"
 #include "page_words.h"
 #include "quantity.h"
 #include "spoken_text.h"
@@ -93,8 +97,11 @@ std::string Array(const std::vector<std::string>& items, const char* separator =
 }
 
 std::string Control(const table::ControlSpec& control) {
+    // A label's or button's caption also in its three parts: the page sets
+    // the blank run that a value box lies over apart from the symbol before
+    // it and the unit after it, and leaves a button's blanks out of its name.
     const table::CaptionParts parts =
-        control.kind == table::Kind::Label ? table::PartsOf(control.text) : table::CaptionParts{};
+        control.kind != table::Kind::TextBox ? table::PartsOf(control.text) : table::CaptionParts{};
     return Object{}
         .Text("name", NameOf(control.id))
         .Text("baseName", NameOf({control.id.name}))
@@ -125,6 +132,27 @@ std::string Control(const table::ControlSpec& control) {
         .Json();
 }
 
+// The rectangle the figure's lines light, in pixels of the client area.
+std::string FigureBounds() {
+    const circuit_figure::Bounds lit = circuit_figure::LitBounds();
+    return Object{}
+        .Number("x", lit.left)
+        .Number("y", lit.top)
+        .Number("width", lit.right - lit.left)
+        .Number("height", lit.bottom - lit.top)
+        .Json();
+}
+
+// The arrangements: the media query under which each applies, and the
+// largest scale the window, scaled as a whole, is drawn at.
+std::string Arrangements() {
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.17g", arrangements::WindowFit().largestScale);
+    const std::string queries =
+        Object{}.Text("window", web::WindowQuery()).Text("column", web::ColumnQuery()).Json();
+    return Object{}.Add("queries", queries).Add("largestScale", scale).Json();
+}
+
 std::string Form() {
     const circuit_figure::Rgb line = circuit_figure::kLightCyan;
     return Object{}
@@ -137,6 +165,7 @@ std::string Form() {
         .Add("lineColour", Array({std::to_string(line.red), std::to_string(line.green),
                                   std::to_string(line.blue)}))
         // The figure before any question.
+        .Add("figureBounds", FigureBounds())
         .Text("figureDescription", CircuitInWords())
         .Text("newRunCaption", web::kNewRunCaption)
         .Json();
@@ -171,6 +200,7 @@ int main() {
                                  .Add("tabOrder", Array(tabOrder))
                                  .Add("pairs", Array(pairs))
                                  .Add("figure", Array(lines))
+                                 .Add("arrangements", Arrangements())
                                  .Json();
     std::printf("%s\n", json.c_str());
     return 0;

@@ -12,7 +12,8 @@ The desktop is built in this order, and each step matters:
    then openbox as the window manager.
 4. speech-dispatcher with a configuration of its own: its one module appends
    every text it is given to a file, and ALSA gets a null device, since it
-   will not start without a sound device.
+   will not start without a sound device; then whatever helpers the program
+   needs (the web page's server).
 5. orca --debug-file: each utterance is a "SPEECH OUTPUT" line of that log,
    which Orca's customisation file makes line-buffered so that it is written
    as it is spoken.
@@ -301,16 +302,24 @@ class HeadlessOrca:
     """Builds the desktop, starts the program in it and hands the running
     desktop to a scenario. Use from inside the session bus (see run())."""
 
-    def __init__(self, run_dir: Path, program: Sequence[str],
+    def __init__(self, run_dir: Path,
+                 program: Sequence[str] | Callable[[], Sequence[str]],
                  window_name: str, program_env: dict | None = None,
-                 first_words: str | None = None):
-        """first_words: what Orca says of the program once it has attached
-        in time to hear it from its start; the window's name by default."""
+                 first_words: str | None = None,
+                 helpers: Sequence[Callable[["HeadlessOrca"], None]] = ()):
+        """program: the program's command line, or a function that makes it
+        afresh for each start (a browser, with a new profile each time).
+        window_name: a part of its window's title. first_words: what Orca
+        says of the program once it has attached in time to hear it from its
+        start; the window's name by default. helpers: each is called once
+        the desktop stands, before Orca starts, to start what the program
+        needs (through self.processes, so that it ends with the run)."""
         self.run_dir = run_dir
-        self.program_argv = list(program)
+        self.program_argv = program if callable(program) else (lambda: list(program))
         self.window_name = window_name
         self.program_env = program_env or {}
         self.first_words = first_words or window_name
+        self.helpers = list(helpers)
         self.logs = run_dir / "logs"
         self.logs.mkdir(exist_ok=True)
         self.env = dict(os.environ)
@@ -417,15 +426,22 @@ class HeadlessOrca:
         env = dict(self.env)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env.update(self.program_env)
-        desktop.program = self.processes.start("program", self.program_argv, env=env)
-        found = subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--name",
-             self.window_name],
-            env=self.env, capture_output=True, text=True, check=False,
-            timeout=START_SECONDS)
-        if found.returncode != 0 or not found.stdout.split():
+        desktop.program = self.processes.start("program", self.program_argv(), env=env)
+        windows: list[str] = []
+
+        # Searched again until found: a search ends in an X error when a
+        # window it looks at goes away meanwhile, as a browser's passing
+        # windows do at its start.
+        def shown() -> bool:
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", self.window_name],
+                env=self.env, capture_output=True, text=True, check=False)
+            windows[:] = found.stdout.split() if found.returncode == 0 else []
+            return bool(windows)
+
+        if not _wait_until(shown, START_SECONDS, 0.2):
             raise SetUpError(f"no window named {self.window_name!r}")
-        desktop.window = found.stdout.split()[0]
+        desktop.window = windows[0]
         subprocess.run(["xdotool", "windowactivate", "--sync", desktop.window],
                        env=self.env, check=False, capture_output=True)
 
@@ -444,6 +460,8 @@ class HeadlessOrca:
             self._switch_accessibility_on()
             self._window_manager()
             spoken = self._speech()
+            for helper in self.helpers:
+                helper(self)
             desktop = Desktop(self.run_dir, self.env, self.processes,
                               self.logs / "orca-debug.log", spoken)
             for attempt in (1, 2):

@@ -1,10 +1,13 @@
-"""By hand: starts a program under a headless Orca, presses keys in it and
-prints what Orca said to each, e.g.
+"""By hand: starts a program, or the web page in a browser, under a headless
+Orca, presses keys in it and prints what Orca said to each, e.g.
 
     python3 say_keys.py --window-name NAME [--arg ARG ...] PROGRAM Tab Tab space
+    python3 say_keys.py --window-name NAME --page PAGE_DIR --browser firefox \
+        --arg 3,60,90,2,4 Tab space
 
-Keys are xdotool's names; keys joined by a blank ("KP_Add KP_Add") are
-pressed as a double press.
+With --page, the arguments are the page's scripted questions, as
+serve_page.mjs takes them. Keys are xdotool's names; keys joined by a blank
+("KP_Add KP_Add") are pressed as a double press.
 """
 
 from __future__ import annotations
@@ -13,6 +16,7 @@ import sys
 from pathlib import Path
 from typing import Sequence
 
+from browser_page import BROWSERS, PageInBrowser
 from headless_orca import Desktop, HeadlessOrca, run
 from orca_speech import Utterance
 
@@ -49,13 +53,25 @@ def main(argv: Sequence[str]) -> int:
                     "prints what Orca said to each.")
     parser.add_argument("--window-name", required=True)
     parser.add_argument("--arg", action="append", default=[],
-                        help="an argument for PROGRAM (repeat for more)")
-    parser.add_argument("program")
-    parser.add_argument("keys", nargs="*")
+                        help="an argument for PROGRAM, or a question of the "
+                             "page (repeat for more)")
+    parser.add_argument("--page", type=Path,
+                        help="the page built for the tests, opened in --browser")
+    parser.add_argument("--browser", choices=sorted(BROWSERS), default="firefox")
+    parser.add_argument("words", nargs="*", metavar="[PROGRAM] KEY",
+                        help="the program (not with --page), then the keys")
     args = parser.parse_args(argv)
+    args.program, args.keys = (None, args.words) if args.page else (
+        args.words[0] if args.words else parser.error("PROGRAM is missing"),
+        args.words[1:])
 
     def scenario(run_dir: Path) -> int:
-        orca = HeadlessOrca(run_dir, [args.program, *args.arg], args.window_name)
+        if args.page:
+            page = PageInBrowser(args.browser, args.page.resolve(), args.arg, run_dir)
+            orca = HeadlessOrca(run_dir, page.command, args.window_name,
+                                helpers=[page.start_server])
+        else:
+            orca = HeadlessOrca(run_dir, [args.program, *args.arg], args.window_name)
         with orca.running() as desktop:
             opening = desktop.speech()
             said = transcript(desktop, args.keys)

@@ -17,31 +17,16 @@ from __future__ import annotations
 
 import subprocess
 import sys
-from dataclasses import dataclass, field
 from pathlib import Path
 
-from headless_orca import Desktop, HeadlessOrca, SetUpError, run
-from orca_speech import Utterance
+from headless_orca import Desktop, HeadlessOrca, run
+from orca_steps import Step, play_under_orca, tabs
 
 WINDOW_NAME = "オームの法則"
 
 # Resistance, pattern 4: R1 = 60 and R2 = 90 at 0.2 A, so E1 = 12; R1 asked.
 # Current, pattern 3: R2 = 60 and E2 = 30 given; I = 0.5 asked.
 QUESTIONS = ["3,60,90,2,4", "1,30,60,5,3"]
-
-
-@dataclass
-class Step:
-    """Keys pressed in turn, and the words Orca is to say in answer: each is
-    a part of one utterance, heard whole."""
-
-    what: str
-    keys: list[str]
-    hear: list[str] = field(default_factory=list)
-
-
-def tabs(count: int, back: bool = False) -> list[str]:
-    return ["shift+Tab" if back else "Tab"] * count
 
 
 # The focus starts on the entry box; the Tab order is the exit button, the
@@ -82,55 +67,18 @@ STEPS = [
     Step("the end, with the final score", ["space"], ["終了。得点 10 点"]),
 ]
 
-# How long Orca may take to say a step's words.
-HEAR_SECONDS = 20
 # The program ends by itself after the final words.
 END_SECONDS = 15
 
 
-def heard_in(utterances: list[Utterance], words: str) -> Utterance | None:
-    for utterance in utterances:
-        if words in utterance.text:
-            return utterance
-    return None
-
-
-def play(desktop: Desktop) -> list[str]:
-    """Plays the steps; returns the failures, and prints the transcript."""
-    failures = []
-    awaited: list[tuple[Step, str, int]] = []  # (step, words, log line)
-    mark = 0
-    for step in STEPS:
-        if step.keys:
-            mark = desktop.mark()
-            for key in step.keys:
-                desktop.key(key)
-        for words in step.hear:
-            found = desktop.wait_for_speech(lambda text, w=words: w in text,
-                                            HEAR_SECONDS, mark)
-            if found is None:
-                failures.append(f"{step.what}: Orca did not say 「{words}」")
-            else:
-                awaited.append((step, words, found.line))
-        desktop.settle()
-        said = " | ".join(f"「{u.text}」" for u in desktop.speech_since(mark))
-        print(f"{step.what} [{' '.join(step.keys) or 'start'}] -> {said}", flush=True)
-
-    # The window stays for the final words, then the program ends by itself.
+def program_ends(desktop: Desktop) -> list[str]:
+    """The window stays for the final words, then the program ends by
+    itself."""
     try:
         code = desktop.program.wait(END_SECONDS)
-        if code != 0:
-            failures.append(f"the program ended with {code}")
     except subprocess.TimeoutExpired:
-        failures.append(f"the program was still running {END_SECONDS} s after the end")
-
-    # Heard whole: nothing interrupted an awaited utterance before it was
-    # spoken, behind what was queued before it.
-    by_line = {u.line: u for u in desktop.speech()}
-    for step, words, line in awaited:
-        if by_line[line].cut:
-            failures.append(f"{step.what}: 「{words}」 was cut off before it was heard")
-    return failures
+        return [f"the program was still running {END_SECONDS} s after the end"]
+    return [f"the program ended with {code}"] if code != 0 else []
 
 
 def main(argv: list[str]) -> int:
@@ -143,22 +91,7 @@ def main(argv: list[str]) -> int:
         # Attached in time, Orca hears the program from its first words on.
         orca = HeadlessOrca(run_dir, [program, *QUESTIONS], WINDOW_NAME,
                             first_words=STEPS[0].hear[0])
-        try:
-            with orca.running() as desktop:
-                if desktop.restarts:
-                    print("Orca attached late and was started again", flush=True)
-                failures = play(desktop)
-        except SetUpError as error:
-            print(f"FAIL: the headless desktop: {error}", file=sys.stderr)
-            return 1
-        for failure in failures:
-            print(f"FAIL: {failure}", file=sys.stderr)
-        if failures:
-            print(f"(Orca's log and the programs' output: {orca.logs}; set "
-                  "HEADLESS_ORCA_KEEP=DIR to keep them)", file=sys.stderr)
-            return 1
-        print("PASS: every step was heard")
-        return 0
+        return play_under_orca(orca, STEPS, finish=program_ends)
 
     return run(scenario)
 

@@ -89,8 +89,8 @@ forEachEngine((browser) => {
       const start = await names();
       const digits = "０１２３４５６７８９";
       const expected = {
-        Command1: "終　了",
-        Command3: "入　　力",
+        Command1: "終了",
+        Command3: "入力",
         Command5: "次の問題",
         "Command2(10)": "クリア",
         "Command2(11)": "小数点",

@@ -1,5 +1,6 @@
-// The client area as laid out, at the viewports of the pupils' devices
-// (Chromebook 1366 x 768, iPad 1024 x 768 and 768 x 1024): every control at
+// The client area as laid out, at the viewports of the pupils' devices that
+// show the window (Chromebook 1366 x 768, iPad 1024 x 768; held upright,
+// 768 x 1024, the iPad shows the column: test_arrangements): every control at
 // its rectangle of the window's layout, read back relative to #Form1 and
 // divided by its scale; the captions whole beside their boxes; the keyboard
 // order as on the desktop; which boxes a pupil can use. In each engine the
@@ -19,7 +20,6 @@ const layout = JSON.parse(readFileSync(join(sourceRoot, "tests", "shared", "cont
 const viewports = [
   [1366, 768],
   [1024, 768],
-  [768, 1024],
 ];
 // Each quantity label with the value box over its blank run, and the score
 // label with the score box.

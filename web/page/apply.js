@@ -24,8 +24,8 @@ function applyControl(change) {
     control.hidden = !change.shown;
   }
   if (change.x !== undefined) {
-    control.style.left = `${change.x}px`;
-    control.style.top = `${change.y}px`;
+    control.style.setProperty("--x", `${change.x}px`);
+    control.style.setProperty("--y", `${change.y}px`);
   }
   if (change.spokenName !== undefined) {
     control.setAttribute("aria-label", change.spokenName);
@@ -65,8 +65,10 @@ export function applyChange(change, form, facts) {
     document.getElementById("Figure").setAttribute("aria-label", change.question.figureDescription);
     form.dataset.run = "question";
   }
+  // The focus moves without scrolling: the page shows what it shows, and
+  // focusing costs no layout before the first paint.
   if (change.focus !== undefined) {
-    byName(change.focus)?.focus();
+    byName(change.focus)?.focus({ preventScroll: true });
   }
   if (change.announcement !== undefined) {
     announce(change.announcement);

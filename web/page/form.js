@@ -1,6 +1,7 @@
 // Builds the client area from the drill's tables: the circuit figure, then
-// the fifty-four controls at their rectangles, with their captions, fonts,
-// colours and names as the drill gives them.
+// the fifty-four controls with their rectangles in the window, their
+// captions, fonts, colours and names as the drill gives them. The style
+// sheet arranges them (see page_css.cpp).
 import { tables } from "./tables.js";
 
 const SVG = "http://www.w3.org/2000/svg";
@@ -23,14 +24,25 @@ export function byName(name) {
   return document.getElementById(name);
 }
 
+// Where a control or the figure stands in the window, for the style sheet:
+// the window arrangement puts it there, another arrangement elsewhere.
+function place(element, { x, y, width, height }) {
+  for (const [name, pixels] of Object.entries({ x, y, width, height })) {
+    element.style.setProperty(`--${name}`, `${pixels}px`);
+  }
+}
+
 // The figure as one SVG path of the drill's lines, each drawn one pixel wide
-// through the centres of its pixels, ends included.
+// through the centres of its pixels, ends included; the picture holds the
+// pixels the lines light.
 function createFigure(facts) {
   const svg = document.createElementNS(SVG, "svg");
   svg.id = "Figure";
-  svg.setAttribute("width", facts.width);
-  svg.setAttribute("height", facts.height);
-  svg.setAttribute("viewBox", `0 0 ${facts.width} ${facts.height}`);
+  const { x, y, width, height } = facts.figureBounds;
+  svg.setAttribute("width", width);
+  svg.setAttribute("height", height);
+  svg.setAttribute("viewBox", `${x} ${y} ${width} ${height}`);
+  place(svg, facts.figureBounds);
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", facts.figureDescription);
   const path = document.createElementNS(SVG, "path");
@@ -61,11 +73,26 @@ function keypadFirst(input) {
   fingerPointer.addEventListener("change", follow);
 }
 
+// A caption as its text around its run of blanks. A button's blanks are
+// left out of its name, which is then its name for the ear ("終了" for
+// "終　了"): a screen reader would hand them on to the speech synthesizer,
+// whose dictionary then reads each character as a word of its own (オワリ・
+// リョー rather than シューリョー).
+function caption(row, { blanksNamed }) {
+  const blank = document.createElement("span");
+  blank.className = "blank-run";
+  blank.textContent = row.blankRun;
+  if (!blanksNamed) {
+    blank.setAttribute("aria-hidden", "true");
+  }
+  return [row.textBefore, blank, row.textAfter];
+}
+
 function element(row) {
   if (row.kind === "Button") {
     const button = document.createElement("button");
     button.type = "button";
-    button.textContent = row.text;
+    button.append(...caption(row, { blanksNamed: false }));
     return button;
   }
   if (row.kind === "TextBox") {
@@ -83,10 +110,7 @@ function element(row) {
   }
   // The banner is the page's heading; every other label is plain text.
   const label = document.createElement(row.name === Controls.banner ? "h1" : "div");
-  const blank = document.createElement("span");
-  blank.className = "blank-run";
-  blank.textContent = row.blankRun;
-  label.append(row.textBefore, blank, row.textAfter);
+  label.append(...caption(row, { blanksNamed: true }));
   return label;
 }
 
@@ -108,11 +132,8 @@ function createControl(row) {
   if (row.bordered) {
     control.classList.add("bordered");
   }
+  place(control, row);
   Object.assign(control.style, {
-    left: `${row.x}px`,
-    top: `${row.y}px`,
-    width: `${row.width}px`,
-    height: `${row.height}px`,
     fontSize: `${row.pixelSize}px`,
     fontWeight: row.bold ? "bold" : "normal",
   });

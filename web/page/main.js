@@ -7,12 +7,13 @@ import { fitToViewport } from "./fit.js";
 import { buildForm, byName, Controls } from "./form.js";
 import { afterNextPaint } from "./paint.js";
 import { newSession } from "./session.js";
+import { tables } from "./tables.js";
 
 const form = document.getElementById("Form1");
 
-// A new client area, as a new window would be, and a new run on it.
-function startRun(session) {
-  const facts = buildForm(form);
+// A new run on a client area built anew, as a new window would be, or on
+// the one built while the drill loaded.
+function startRun(session, facts = buildForm(form)) {
   const entry = () => byName(Controls.entry).value;
   const play = (change) =>
     applyChange(change, form, facts)?.addEventListener("click", () => startRun(session));
@@ -23,16 +24,21 @@ function startRun(session) {
   byName(Controls.enter).addEventListener("click", () => play(session.enter(entry())));
   byName(Controls.next).addEventListener("click", () => play(session.next()));
   play(session.start());
-  return facts;
 }
 
 try {
+  // The window is fitted to the viewport before it holds a control, while
+  // measuring the viewport costs no layout.
+  fitToViewport(form, tables.form.width, tables.form.height);
   const fontsLoaded = Promise.all(
     ["OhmDrill PGothic", "OhmDrill Gothic"].map((family) => document.fonts.load(`19px "${family}"`)),
   ).catch(() => {});
-  const [drill] = await Promise.all([loadDrill(), fontsLoaded]);
-  const facts = startRun(newSession(drill));
-  fitToViewport(form, facts.width, facts.height);
+  const loaded = Promise.all([loadDrill(), fontsLoaded]);
+  // The window is built and laid out while the drill's WebAssembly loads;
+  // it shows once its first question is on it (see the style sheet).
+  const facts = buildForm(form);
+  const [drill] = await loaded;
+  startRun(newSession(drill), facts);
 } catch (error) {
   // A drill that cannot be loaded or built leaves no half-built window: the
   // page says so instead (see boot.js and the style sheet's messages).

@@ -34,6 +34,18 @@ const loadDrillHere = (options = {}) =>
   );
 `;
 
+// The drill's texts reach the page through the glue's TextDecoder, which by
+// default drops a byte order mark at a text's start: a pupil's paste that
+// begins with one would lose it on its way through the drill. The decoders
+// are made to keep it, as the character it is.
+function keepingByteOrderMarks(glue) {
+  const decoder = /new TextDecoder\(("utf8"|"utf-16le")\)/g;
+  if (!decoder.test(glue)) {
+    throw new Error("join_modules: the drill's glue makes no TextDecoder this tool knows");
+  }
+  return glue.replace(decoder, (_, encoding) => `new TextDecoder(${encoding}, { ignoreBOM: true })`);
+}
+
 // A module's source as a function that returns its exports.
 function wrapped(module, source) {
   const exported = [...source.matchAll(EXPORT)].map((match) => match[1]);
@@ -42,7 +54,7 @@ function wrapped(module, source) {
     .replace(EXPORT, (match) => match.replace(/^export\s+/, ""))
     .replace(DEFAULT_EXPORT, "");
   if (module === "drill") {
-    body += `const loadDrillFromFile = ${defaultName};\n${DRILL_FROM_INSIDE}`;
+    body = keepingByteOrderMarks(body) + `const loadDrillFromFile = ${defaultName};\n${DRILL_FROM_INSIDE}`;
     defaultName = "loadDrillHere";
   }
   const names = [...exported, ...(defaultName ? [`default: ${defaultName}`] : [])];

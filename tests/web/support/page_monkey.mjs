@@ -83,6 +83,8 @@ function snapshot(page) {
       };
     }
     return {
+      // The window scaled as one, or the controls in a column.
+      arrangement: getComputedStyle(form).display === "grid" ? "column" : "window",
       run: form.dataset.run ?? null,
       failed: document.documentElement.dataset.failed ?? null,
       formRect: [box.left, box.top, box.width, box.height],
@@ -116,15 +118,24 @@ function broken(shown, question) {
   if (names.length !== CONTROLS.length || CONTROLS.some((name) => !(name in shown.controls))) {
     return `the window holds ${names.length} controls, not the ${CONTROLS.length} of the table`;
   }
-  // The window scaled as one: each control where the table puts it.
   for (const name of CONTROLS) {
     const control = shown.controls[name];
     if (control.hidden) {
       continue;
     }
-    const want = layout.rects[name].map((v) => v * shown.scale);
-    if (control.rect.some((v, i) => Math.abs(v - want[i]) > 1.5)) {
-      return `${name} stands at ${control.rect.map(Math.round)}, not at ${want.map(Math.round)}`;
+    if (shown.arrangement === "window") {
+      // The window scaled as one: each control where the table puts it.
+      const want = layout.rects[name].map((v) => v * shown.scale);
+      if (control.rect.some((v, i) => Math.abs(v - want[i]) > 1.5)) {
+        return `${name} stands at ${control.rect.map(Math.round)}, not at ${want.map(Math.round)}`;
+      }
+    } else {
+      // The column: each control seen, inside the viewport's width.
+      const [left, , width, height] = control.rect;
+      const pageLeft = formLeft + left;
+      if (width < 1 || height < 1 || pageLeft < -0.5 || pageLeft + width > shown.viewportWidth + 0.5) {
+        return `${name} in the column stands at ${control.rect.map(Math.round)}, outside a viewport ${shown.viewportWidth} wide`;
+      }
     }
   }
   const marks = marksOf(shown);
