@@ -191,7 +191,23 @@ export class WebKitPage {
     if (width < NARROWEST_VIEWPORT_WIDTH) {
       throw new Error(`WebKit's viewport is at least ${NARROWEST_VIEWPORT_WIDTH} px wide, not ${width}: see engines.mjs's fitViewport`);
     }
-    const measure = (session) => session.execute("return [innerWidth, innerHeight, outerWidth, outerHeight]");
+    // A window just opened or just resized reports sizes that are still
+    // changing (an inner size of 0, or the old one): read them until two
+    // readings agree on a window that holds its page.
+    const measure = async (session) => {
+      let last = null;
+      for (let tries = 0; tries < 40; ++tries) {
+        const sizes = await session.execute("return [innerWidth, innerHeight, outerWidth, outerHeight]");
+        const [innerWidth, innerHeight, outerWidth, outerHeight] = sizes;
+        const sound = innerWidth > 0 && innerHeight > 0 && outerWidth >= innerWidth && outerHeight >= innerHeight;
+        if (sound && last?.join() === sizes.join()) {
+          return sizes;
+        }
+        last = sizes;
+        await sleep(50);
+      }
+      return last;
+    };
     await this.#run(async (session) => {
       let [innerWidth, innerHeight, outerWidth, outerHeight] = await measure(session);
       for (let tries = 0; tries < 3 && (innerWidth !== width || innerHeight !== height); ++tries) {
