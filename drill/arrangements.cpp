@@ -5,7 +5,9 @@
 #include "quantity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <stdexcept>
 
 namespace drill::arrangements {
 
@@ -144,6 +146,19 @@ const Column& TheColumn() {
     return column;
 }
 
+int NarrowestContent() {
+    return kNarrowestScreen - 2 * TheColumn().padding;
+}
+
+const Area& AreaNamed(const std::string& name) {
+    for (const Area& area : TheColumn().areas) {
+        if (area.name == name) {
+            return area;
+        }
+    }
+    throw std::out_of_range("no area " + name);
+}
+
 int RowHeight(const Table& table, int row, bool finger) {
     int height = 0;
     for (const Cell& cell : table.cells) {
@@ -158,6 +173,22 @@ int RowHeight(const Table& table, int row, bool finger) {
                                                    : control.geometry.height);
     }
     return height;
+}
+
+int RowTop(const Table& table, int row, bool finger) {
+    int top = 0;
+    for (int above = 0; above < row; ++above) {
+        top += RowHeight(table, above, finger) + table.gap;
+    }
+    return top;
+}
+
+int TableHeight(const Table& table, bool finger) {
+    int rows = 0;
+    for (const Cell& cell : table.cells) {
+        rows = std::max(rows, cell.row + 1);
+    }
+    return RowTop(table, rows - 1, finger) + RowHeight(table, rows - 1, finger);
 }
 
 PieceLayout LayOut(const Piece& piece) {
@@ -237,6 +268,158 @@ int ContentWidth() {
         }
     }
     return width;
+}
+
+double HeightAt(const PieceLayout& piece, double width) {
+    const double shrink = ShrinkAt(piece, width);
+    double height = FigurePlaceAt(piece, width).y + piece.figure.height * shrink;
+    for (const PlacedPair& placed : piece.pairs) {
+        height = std::max(height, PlaceAt(piece, placed, width).y + placed.rect.height);
+    }
+    return height;
+}
+
+namespace {
+
+// The question, read from the title and the figure with its values, on the
+// left under the banner; the answer, entered with the keypad and judged in
+// the message, on the right; the score, the record of the run and leaving
+// below the question, scrolled to.
+Sides BuildSides() {
+    return {
+        .padding = TheColumn().padding,
+        .rowGap = TheColumn().rowGap,
+        .columnGap = TheColumn().rowGap,
+        .question = {"banner", "title", "figure"},
+        .answer = {"entry", "keypad", "actions", "message"},
+        .below = {"score", "record", "exit", "credit"},
+    };
+}
+
+// The height of an area: a table's rows, a piece at its own width.
+double HeightOf(const Area& area, bool finger) {
+    if (const Table* table = std::get_if<Table>(&area.holds)) {
+        return TableHeight(*table, finger);
+    }
+    const PieceLayout piece = LayOut(std::get<Piece>(area.holds));
+    return HeightAt(piece, piece.bounds.width);
+}
+
+// The widest piece of a side, or 0.
+int PieceWidth(const std::vector<std::string>& side) {
+    int width = 0;
+    for (const std::string& name : side) {
+        if (const Piece* piece = std::get_if<Piece>(&AreaNamed(name).holds)) {
+            width = std::max(width, LayOut(*piece).bounds.width);
+        }
+    }
+    return width;
+}
+
+} // namespace
+
+const Sides& TheSides() {
+    static const Sides sides = BuildSides();
+    return sides;
+}
+
+int LeastWidth(const Area& area) {
+    const Table* table = std::get_if<Table>(&area.holds);
+    if (!table) {
+        return NarrowestContent();
+    }
+    double least = 0;
+    for (const Cell& cell : table->cells) {
+        const control_table::ControlSpec& control =
+            control_table::Controls().at(control_table::RowOf(cell.control));
+        const bool target = control.kind == Kind::Button ||
+                            (control.kind == Kind::TextBox && control.enabled && !control.readOnly);
+        const int need = target ? kTouchTarget : control.geometry.width;
+        // A cell over `span` of the table's equal columns takes that share
+        // of the width without the gaps, and the gaps inside it.
+        const int gaps = table->gap * (table->columns - 1);
+        const double width =
+            static_cast<double>(need - table->gap * (cell.span - 1)) * table->columns / cell.span +
+            gaps;
+        least = std::max(least, width);
+    }
+    return static_cast<int>(std::ceil(least));
+}
+
+int LeastWidth(const std::vector<std::string>& side) {
+    int least = 0;
+    for (const std::string& name : side) {
+        least = std::max(least, LeastWidth(AreaNamed(name)));
+    }
+    return least;
+}
+
+int TopIn(const std::vector<std::string>& side, std::size_t index, bool finger) {
+    int top = 0;
+    for (std::size_t above = 0; above < index; ++above) {
+        top += static_cast<int>(HeightOf(AreaNamed(side[above]), finger)) + TheSides().rowGap;
+    }
+    return top;
+}
+
+SidesFit TheSidesFit() {
+    const Sides& sides = TheSides();
+    const Column& column = TheColumn();
+    double height = column.padding;
+    for (const Area& area : column.areas) {
+        height += HeightOf(area, true);
+        if (area.name == sides.answer.back()) {
+            break;
+        }
+        height += column.rowGap;
+    }
+    return {static_cast<double>(2 * sides.padding + LeastWidth(sides.question) + sides.columnGap +
+                                LeastWidth(sides.answer)),
+            height};
+}
+
+HeightFit QuestionHeightFit() {
+    const Sides& sides = TheSides();
+    const std::size_t last = sides.question.size() - 1;
+    const PieceLayout piece = LayOut(std::get<Piece>(AreaNamed(sides.question[last]).holds));
+    const double around = 2 * sides.padding + TopIn(sides.question, last, true);
+    const double least = LeastWidth(sides.question);
+    const double widest = QuestionWidest();
+    const double lowest = around + HeightAt(piece, least);
+    const double highest = around + HeightAt(piece, widest);
+    return {least, lowest, (widest - least) / (highest - lowest)};
+}
+
+int QuestionWidest() {
+    return std::max(PieceWidth(TheSides().question), LeastWidth(TheSides().question));
+}
+
+int SidesWidth() {
+    const Sides& sides = TheSides();
+    return 2 * sides.padding + QuestionWidest() + sides.columnGap + ContentWidth();
+}
+
+namespace {
+
+double ContentAt(Viewport viewport) {
+    return std::min<double>(viewport.width, SidesWidth()) - 2 * TheSides().padding;
+}
+
+} // namespace
+
+double QuestionWidthAt(Viewport viewport) {
+    const Sides& sides = TheSides();
+    const HeightFit fit = QuestionHeightFit();
+    return std::max<double>(
+        LeastWidth(sides.question),
+        std::min({static_cast<double>(QuestionWidest()),
+                  ContentAt(viewport) - sides.columnGap - LeastWidth(sides.answer),
+                  fit.width + (viewport.height - fit.height) * fit.slope}));
+}
+
+double AnswerWidthAt(Viewport viewport) {
+    return std::min<double>(ContentAt(viewport) - TheSides().columnGap - QuestionWidthAt(viewport),
+                            ContentWidth());
 }
 
 } // namespace drill::arrangements

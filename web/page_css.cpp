@@ -1,7 +1,9 @@
 // Prints the style sheet of the page's arrangements (drill/arrangements.h)
-// on standard output: the window's size where it is fitted, and the column
-// as a CSS grid, one area per area of the column, each control placed in
-// its area as the arrangement says, under a finger with its taller rows.
+// on standard output: the window's size where it is fitted; the column as a
+// CSS grid, one area per area of the column, each control placed in its
+// area as the arrangement says; the sides as a CSS grid of two columns, the
+// areas of each side stacked in one grid area, the areas below in rows of
+// their own; the last two under a finger with their taller rows.
 // The page's build appends it to style.css; nothing of it is decided in
 // the page's scripts.
 #include "arrangements.h"
@@ -42,27 +44,12 @@ std::string ControlSelector(ControlId control) {
     return "#Form1 > [id=\"" + drill::NameOf(control) + "\"]";
 }
 
-// The top of a table's row: the rows above it and the gaps between.
-int RowTop(const Table& table, int row, bool finger) {
+// Where an area's controls stand: in a grid area, and how far below its
+// top (the areas above it in a side).
+struct Placing {
+    std::string gridArea;
     int top = 0;
-    for (int above = 0; above < row; ++above) {
-        top += RowHeight(table, above, finger) + table.gap;
-    }
-    return top;
-}
-
-int RowCount(const Table& table) {
-    int rows = 0;
-    for (const Cell& cell : table.cells) {
-        rows = std::max(rows, cell.row + 1);
-    }
-    return rows;
-}
-
-int TableHeight(const Table& table, bool finger) {
-    const int rows = RowCount(table);
-    return RowTop(table, rows - 1, finger) + RowHeight(table, rows - 1, finger);
-}
+};
 
 // A share of a table's width: `columns` of its equal columns with the gaps
 // between them.
@@ -78,18 +65,18 @@ std::string Columns(const Table& table, int columns) {
            " / " + std::to_string(table.columns) + " + " + Px(gap * columns) + ")";
 }
 
-std::string TableRules(const Area& area, const Table& table, bool finger) {
+std::string TableRules(const Placing& at, const Table& table, bool finger) {
     std::string rules;
     for (const Cell& cell : table.cells) {
         std::vector<std::string> declarations = {
-            "margin-top: " + Px(RowTop(table, cell.row, finger)),
+            "margin-top: " + Px(at.top + RowTop(table, cell.row, finger)),
             "min-height: " + Px(RowHeight(table, cell.row, finger)),
         };
         if (!finger) {
             const int gap = table.gap;
             declarations.insert(
                 declarations.begin(),
-                {"grid-area: " + area.name, "margin-left: " + Columns(table, cell.column),
+                {"grid-area: " + at.gridArea, "margin-left: " + Columns(table, cell.column),
                  // The gap after the cell's last column is not the cell's.
                  cell.span == table.columns
                      ? "width: 100%"
@@ -125,15 +112,18 @@ std::string PieceLeft(const PieceLayout& layout, const std::string& x) {
     return "calc(max(0px, (100% - " + Px(layout.bounds.width) + ") / 2) + " + x + ")";
 }
 
-std::string PieceRules(const Area& area, const Piece& piece) {
+// The rules of a piece in `area`: its members' places in the grid area
+// `at`, below the areas above it there.
+std::string PieceRules(const Placing& at, const Area& area, const Piece& piece) {
     const PieceLayout layout = LayOut(piece);
     const double width = layout.bounds.width;
-    const std::string headroom = "var(" + Headroom(area) + ")";
+    const std::string headroom =
+        (at.top == 0 ? "" : Px(at.top) + " + ") + "var(" + Headroom(area) + ")";
     std::string rules;
     if (piece.figure) {
         rules +=
             Rule("#Form1 > #Figure",
-                 {"grid-area: " + area.name,
+                 {"grid-area: " + at.gridArea,
                   "margin-left: " + PieceLeft(layout, Shrunk(layout.figure.x, width)),
                   "margin-top: calc(" + headroom + " + " + Shrunk(layout.figure.y, width) + ")",
                   "width: " + Shrunk(layout.figure.width, width), "height: auto"});
@@ -151,7 +141,7 @@ std::string PieceRules(const Area& area, const Piece& piece) {
             const int dx = rect.x - layout.bounds.x - pair.x;
             const int dy = rect.y - layout.bounds.y - pair.y;
             rules += Rule(ControlSelector(member),
-                          {"grid-area: " + area.name,
+                          {"grid-area: " + at.gridArea,
                            "margin-left: " + PieceLeft(layout, left + " + " + Px(dx)),
                            "margin-top: calc(" + headroom + " + " + top + " + " + Px(dy) + ")",
                            "width: " + Px(rect.width), "height: " + Px(rect.height)});
@@ -160,36 +150,108 @@ std::string PieceRules(const Area& area, const Piece& piece) {
     return rules;
 }
 
-std::string ColumnRules(bool finger) {
-    const Column& column = TheColumn();
-    std::string areas;
-    std::string rows;
-    std::string headrooms;
-    std::string rules;
-    for (const Area& area : column.areas) {
-        areas += " \"" + area.name + "\"";
-        if (const Table* table = std::get_if<Table>(&area.holds)) {
-            // Its height is kept while its controls are hidden.
-            rows += " minmax(" + Px(TableHeight(*table, finger)) + ", auto)";
-            rules += TableRules(area, *table, finger);
-        } else if (!finger) {
-            const Piece& piece = std::get<Piece>(area.holds);
-            rows += " auto";
-            headrooms += " " + Headroom(area) + ": " + HeadroomValue(LayOut(piece)) + ";";
-            rules += PieceRules(area, piece);
-        } else {
-            rows += " auto";
+// A grid as it is written: its template's rows of areas and their
+// heights, the pieces' headrooms, and the rules of its controls.
+struct Grid {
+    std::string areas{};
+    std::string rows{};
+    std::string headrooms{};
+    std::string rules{};
+};
+
+// A piece placed in the grid: with a mouse its headroom and its members'
+// places; under a finger, where only the rows above it grow, its places
+// again where they move it.
+void AddPiece(Grid& grid, const Placing& at, int topWithAMouse, const Area& area, bool finger) {
+    const Piece& piece = std::get<Piece>(area.holds);
+    if (!finger) {
+        grid.headrooms += " " + Headroom(area) + ": " + HeadroomValue(LayOut(piece)) + ";";
+    }
+    if (!finger || at.top != topWithAMouse) {
+        grid.rules += PieceRules(at, area, piece);
+    }
+}
+
+// An area in a row of its own, `templateRow` in the grid's template. A
+// table's height is kept while its controls are hidden.
+void AddRow(Grid& grid, const Area& area, const std::string& templateRow, bool finger) {
+    grid.areas += " \"" + templateRow + "\"";
+    if (const Table* table = std::get_if<Table>(&area.holds)) {
+        grid.rows += " minmax(" + Px(TableHeight(*table, finger)) + ", auto)";
+        grid.rules += TableRules({area.name}, *table, finger);
+        return;
+    }
+    grid.rows += " auto";
+    AddPiece(grid, {area.name}, 0, area, finger);
+}
+
+// #Form1 as the grid: with a mouse its template, size, gaps and the pieces'
+// headrooms; under a finger only its taller rows.
+std::string FormRule(const Grid& grid, bool finger, const std::vector<std::string>& layout) {
+    std::vector<std::string> form = {"grid-template-rows:" + grid.rows};
+    if (!finger) {
+        form.push_back("grid-template-areas:" + grid.areas);
+        form.insert(form.end(), layout.begin(), layout.end());
+        if (!grid.headrooms.empty()) {
+            form.push_back(grid.headrooms.substr(1, grid.headrooms.size() - 2));
         }
     }
-    std::vector<std::string> form = {"grid-template-rows:" + rows};
-    if (!finger) {
-        form.insert(form.end(),
-                    {"grid-template-areas:" + areas,
-                     "width: min(" + Px(ContentWidth() + 2 * column.padding) + ", 100%)",
-                     "padding: " + Px(column.padding), "row-gap: " + Px(column.rowGap)});
-        form.push_back(headrooms.substr(1, headrooms.size() - 2));
+    return Rule("#Form1", form);
+}
+
+std::string ColumnRules(bool finger) {
+    const Column& column = TheColumn();
+    Grid grid;
+    for (const Area& area : column.areas) {
+        AddRow(grid, area, area.name, finger);
     }
-    return Rule("#Form1", form) + rules;
+    return FormRule(grid, finger,
+                    {"width: min(" + Px(ContentWidth() + 2 * column.padding) + ", 100%)",
+                     "padding: " + Px(column.padding), "row-gap: " + Px(column.rowGap)}) +
+           grid.rules;
+}
+
+// The question's width: as QuestionWidthAt, with 100% the grid's content
+// width and 100svh the viewport's height with the browser's bars shown.
+std::string QuestionWidth() {
+    const Sides& sides = TheSides();
+    const HeightFit fit = QuestionHeightFit();
+    return "max(" + Px(LeastWidth(sides.question)) + ", min(" + Px(QuestionWidest()) +
+           ", calc(100% - " + Px(sides.columnGap + LeastWidth(sides.answer)) + "), calc(" +
+           Px(fit.width) + " + (100svh - " + Px(fit.height) + ") * " + CssNumber(fit.slope) + ")))";
+}
+
+// The areas of a side, stacked in one grid area, each below those above
+// it.
+void AddSide(Grid& grid, const std::vector<std::string>& side, const std::string& gridArea,
+             bool finger) {
+    for (std::size_t index = 0; index < side.size(); ++index) {
+        const Area& area = AreaNamed(side[index]);
+        const Placing at{gridArea, TopIn(side, index, finger)};
+        if (const Table* table = std::get_if<Table>(&area.holds)) {
+            grid.rules += TableRules(at, *table, finger);
+        } else {
+            AddPiece(grid, at, TopIn(side, index, false), area, finger);
+        }
+    }
+}
+
+std::string SidesRules(bool finger) {
+    const Sides& sides = TheSides();
+    // The sides' row is as high as the higher side.
+    Grid grid{.areas = " \"question answer\"", .rows = " auto"};
+    AddSide(grid, sides.question, "question", finger);
+    AddSide(grid, sides.answer, "answer", finger);
+    for (const std::string& name : sides.below) {
+        AddRow(grid, AreaNamed(name), name + " .", finger);
+    }
+    return FormRule(grid, finger,
+                    {"grid-template-columns: " + QuestionWidth() + " minmax(" +
+                         Px(LeastWidth(sides.answer)) + ", " + Px(ContentWidth()) + ")",
+                     "justify-content: center", "width: min(" + Px(SidesWidth()) + ", 100%)",
+                     "padding: " + Px(sides.padding), "row-gap: " + Px(sides.rowGap),
+                     "column-gap: " + Px(sides.columnGap)}) +
+           grid.rules;
 }
 
 } // namespace
@@ -204,6 +266,8 @@ int main() {
     css += "@media " + web::ColumnQuery() + " {\n" + ColumnRules(false) + "}\n";
     css +=
         "@media " + web::ColumnQuery() + " and (pointer: coarse) {\n" + ColumnRules(true) + "}\n";
+    css += "@media " + web::SidesQuery() + " {\n" + SidesRules(false) + "}\n";
+    css += "@media " + web::SidesQuery() + " and (pointer: coarse) {\n" + SidesRules(true) + "}\n";
     std::printf("%s", css.c_str());
     return 0;
 }

@@ -6,8 +6,9 @@
 #include <string>
 
 // The media queries under which the page shows each arrangement of
-// drill/arrangements.h: the style sheets' (--window) and (--column), and the
-// query that tells fit.js to scale the window. Each is one condition in
+// drill/arrangements.h: the style sheets' (--window), (--sides) and
+// (--column), and the query that tells fit.js to scale the window. Between
+// them they take every viewport, each viewport once. Each is one condition in
 // brackets, so that it can be joined to another with "and".
 namespace web {
 
@@ -23,7 +24,9 @@ inline std::string CssNumber(double value) {
     return out == "-0" ? "0" : out;
 }
 
-// The window where the viewport is at least its least viewport; the column
+// The window where the viewport is at least its least viewport; elsewhere
+// the sides where the viewport is wide enough for both of them and lower
+// than the column showing the question and the answer; the column
 // everywhere else.
 inline std::string WindowQuery() {
     const drill::arrangements::Viewport least = drill::arrangements::WindowFit().least;
@@ -31,10 +34,26 @@ inline std::string WindowQuery() {
            "px) and (height >= " + CssNumber(least.height) + "px))";
 }
 
-inline std::string ColumnQuery() {
+namespace detail {
+
+inline std::string NotWindow() {
     const drill::arrangements::Viewport least = drill::arrangements::WindowFit().least;
     return "((width < " + CssNumber(least.width) + "px) or (height < " + CssNumber(least.height) +
            "px))";
+}
+
+} // namespace detail
+
+inline std::string SidesQuery() {
+    const drill::arrangements::SidesFit fit = drill::arrangements::TheSidesFit();
+    return "(" + detail::NotWindow() + " and (width >= " + CssNumber(fit.leastWidth) +
+           "px) and (height < " + CssNumber(fit.columnHeight) + "px))";
+}
+
+inline std::string ColumnQuery() {
+    const drill::arrangements::SidesFit fit = drill::arrangements::TheSidesFit();
+    return "(" + detail::NotWindow() + " and ((width < " + CssNumber(fit.leastWidth) +
+           "px) or (height >= " + CssNumber(fit.columnHeight) + "px)))";
 }
 
 } // namespace web

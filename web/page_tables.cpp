@@ -148,8 +148,11 @@ std::string FigureBounds() {
 std::string Arrangements() {
     char scale[32];
     std::snprintf(scale, sizeof scale, "%.17g", arrangements::WindowFit().largestScale);
-    const std::string queries =
-        Object{}.Text("window", web::WindowQuery()).Text("column", web::ColumnQuery()).Json();
+    const std::string queries = Object{}
+                                    .Text("window", web::WindowQuery())
+                                    .Text("sides", web::SidesQuery())
+                                    .Text("column", web::ColumnQuery())
+                                    .Json();
     return Object{}.Add("queries", queries).Add("largestScale", scale).Json();
 }
 

@@ -1,7 +1,9 @@
 // The page's arrangements of the window's controls: when the window is
 // scaled as a whole and how far, and the column that holds every control
 // once, its keys large enough for a finger, its figure's pairs apart and
-// inside the column at every width from the narrowest screen up.
+// inside the column at every width from the narrowest screen up; when the
+// sides apply instead, and that they show the question and the answer on a
+// low screen's first screen, side by side within its width.
 
 #include "arrangements.h"
 #include "control_table.h"
@@ -55,6 +57,31 @@ const arr::Piece& PieceNamed(const std::string& name) {
 // to 400 % on a 1280-pixel screen), less the column's padding.
 constexpr int kNarrowestContent = 320 - 2 * 8;
 
+enum class Arrangement { Window, Sides, Column };
+
+// The arrangement a viewport shows, as the page's media queries choose it.
+Arrangement ArrangementOf(arr::Viewport viewport) {
+    const arr::Fitted window = arr::WindowFit();
+    if (viewport.width >= window.least.width && viewport.height >= window.least.height) {
+        return Arrangement::Window;
+    }
+    const arr::SidesFit sides = arr::TheSidesFit();
+    return viewport.width >= sides.leastWidth && viewport.height < sides.columnHeight
+               ? Arrangement::Sides
+               : Arrangement::Column;
+}
+
+// A side's lowest edge below the grid's top, padding included: the top of
+// its last area and that area's height at the side's width.
+double SideBottom(const std::vector<std::string>& side, double width, bool finger) {
+    const std::size_t last = side.size() - 1;
+    const arr::Area& area = arr::AreaNamed(side[last]);
+    const double height = std::holds_alternative<arr::Table>(area.holds)
+                              ? arr::TableHeight(std::get<arr::Table>(area.holds), finger)
+                              : arr::HeightAt(arr::LayOut(std::get<arr::Piece>(area.holds)), width);
+    return arr::TheSides().padding + arr::TopIn(side, last, finger) + height;
+}
+
 struct Box {
     double x, y, width, height;
 };
@@ -82,6 +109,15 @@ class TestArrangements : public QObject {
     void piecesPairsStayApartAndInside_data();
     void piecesPairsStayApartAndInside();
     void figurePairsKeepTheirSideOfTheLines();
+    void eachViewportHasOneArrangement_data();
+    void eachViewportHasOneArrangement();
+    void sidesApplyWhereTheColumnCannotShowTheAnswer();
+    void sidesHoldEveryAreaOnce();
+    void leastWidths_data();
+    void leastWidths();
+    void sidesShowQuestionAndAnswerOnTheFirstScreen_data();
+    void sidesShowQuestionAndAnswerOnTheFirstScreen();
+    void questionFitNeverUndercutsThePiece();
 };
 
 // Keys share their edge pixels: a key is 33 pixels high, but the next key
@@ -269,6 +305,164 @@ void TestArrangements::figurePairsKeepTheirSideOfTheLines() {
                                         : placed.rect.y + placed.rect.height - layout.figure.y;
             QVERIFY(qAbs(kept - inWindow * shrink) < 1e-9);
         }
+    }
+}
+
+// Wide screens show the window, low ones the sides where both sides fit
+// across, portrait screens and narrow ones the column.
+void TestArrangements::eachViewportHasOneArrangement_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("arrangement");
+    const auto row = [](const char* name, double width, double height, Arrangement arrangement) {
+        QTest::newRow(name) << width << height << static_cast<int>(arrangement);
+    };
+    row("a 1366 x 768 Chromebook", 1366, 768, Arrangement::Window);
+    row("a 1024 x 768 tablet", 1024, 768, Arrangement::Window);
+    row("a short laptop screen", 1280, 500, Arrangement::Window);
+    row("a phone held sideways, 844 x 390", 844, 390, Arrangement::Sides);
+    row("a phone held sideways, 740 x 360", 740, 360, Arrangement::Sides);
+    row("a phone held sideways, 915 x 412", 915, 412, Arrangement::Sides);
+    row("a phone held sideways, 667 x 375", 667, 375, Arrangement::Sides);
+    row("1366 x 768 zoomed to 200 %", 683, 384, Arrangement::Sides);
+    row("a laptop's browser lower than the window's keys allow", 1280, 400, Arrangement::Sides);
+    row("the sides' least width", 538, 390, Arrangement::Sides);
+    row("a pixel narrower", 537, 390, Arrangement::Column);
+    row("a pixel lower than the column", 700, 719, Arrangement::Sides);
+    row("as high as the column", 700, 720, Arrangement::Column);
+    row("a phone", 390, 844, Arrangement::Column);
+    row("a portrait tablet", 768, 1024, Arrangement::Column);
+    row("1024 x 768 zoomed to 200 %", 512, 384, Arrangement::Column);
+    row("the narrowest screen", 320, 640, Arrangement::Column);
+}
+
+void TestArrangements::eachViewportHasOneArrangement() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(int, arrangement);
+    QCOMPARE(static_cast<int>(ArrangementOf({width, height})), arrangement);
+}
+
+// The sides apply from the width of both sides at their least (the banner's
+// 345 and the message's 169, padding and gap between) and below the
+// column's height down to the message under a finger: the banner, the
+// title, the figure at its own width, the entry, the keypad, enter and next
+// and the message, 8 pixels apart, the padding above.
+void TestArrangements::sidesApplyWhereTheColumnCannotShowTheAnswer() {
+    const arr::SidesFit fit = arr::TheSidesFit();
+    QCOMPARE(fit.leastWidth, 8.0 + 345 + 8 + 169 + 8);
+    QCOMPARE(fit.columnHeight, 8.0 + 41 + 25 + 297 + 44 + 188 + 44 + 25 + 6 * 8);
+    QVERIFY(fit.columnHeight > arr::WindowFit().least.height);
+}
+
+// The question, the answer and the areas below hold each of the column's
+// areas once; in a side only the last area is a piece, and the figure is
+// the question's.
+void TestArrangements::sidesHoldEveryAreaOnce() {
+    const arr::Sides& sides = arr::TheSides();
+    std::map<std::string, int> held;
+    for (const auto* part : {&sides.question, &sides.answer, &sides.below}) {
+        for (const std::string& name : *part) {
+            ++held[name];
+        }
+    }
+    QCOMPARE(held.size(), arr::TheColumn().areas.size());
+    for (const arr::Area& area : arr::TheColumn().areas) {
+        QCOMPARE(held[area.name], 1);
+    }
+    for (const auto* side : {&sides.question, &sides.answer}) {
+        for (std::size_t index = 0; index + 1 < side->size(); ++index) {
+            QVERIFY(std::holds_alternative<arr::Table>(arr::AreaNamed((*side)[index]).holds));
+        }
+    }
+    QCOMPARE(sides.question.back(), std::string("figure"));
+}
+
+// A target is 44 pixels wide at the least, a caption as wide as in the
+// window, a piece as narrow as the narrowest column; a side as its widest
+// area.
+void TestArrangements::leastWidths_data() {
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<int>("least");
+    QTest::newRow("the keypad: three keys, two gaps") << "keypad" << 3 * 44 + 2 * 4;
+    QTest::newRow("enter over two columns, next over one") << "actions" << 3 * 44 + 2 * 4;
+    QTest::newRow("the entry") << "entry" << 44;
+    QTest::newRow("the message") << "message" << 169;
+    QTest::newRow("the banner") << "banner" << 345;
+    QTest::newRow("the title") << "title" << 241;
+    QTest::newRow("the figure") << "figure" << kNarrowestContent;
+}
+
+void TestArrangements::leastWidths() {
+    QFETCH(QString, area);
+    QFETCH(int, least);
+    QCOMPARE(arr::LeastWidth(arr::AreaNamed(area.toStdString())), least);
+    QCOMPARE(arr::NarrowestContent(), kNarrowestContent);
+    QCOMPARE(arr::LeastWidth(arr::TheSides().question), 345);
+    QCOMPARE(arr::LeastWidth(arr::TheSides().answer), 169);
+}
+
+// On a low screen the sides stand within its width, the keys large enough
+// for the pointer, and the question (down to the figure's foot) and the
+// answer (down to the message) both end on the first screen, the padding
+// below them.
+void TestArrangements::sidesShowQuestionAndAnswerOnTheFirstScreen_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<bool>("finger");
+    QTest::newRow("844 x 390 under a finger") << 844.0 << 390.0 << true;
+    QTest::newRow("740 x 360 under a finger") << 740.0 << 360.0 << true;
+    QTest::newRow("915 x 412 under a finger") << 915.0 << 412.0 << true;
+    QTest::newRow("667 x 375 under a finger") << 667.0 << 375.0 << true;
+    QTest::newRow("683 x 384 with a mouse") << 683.0 << 384.0 << false;
+    QTest::newRow("1280 x 400 with a mouse") << 1280.0 << 400.0 << false;
+}
+
+void TestArrangements::sidesShowQuestionAndAnswerOnTheFirstScreen() {
+    QFETCH(double, width);
+    QFETCH(double, height);
+    QFETCH(bool, finger);
+    const arr::Sides& sides = arr::TheSides();
+    const arr::Viewport viewport{width, height};
+    QCOMPARE(ArrangementOf(viewport), Arrangement::Sides);
+    const double question = arr::QuestionWidthAt(viewport);
+    const double answer = arr::AnswerWidthAt(viewport);
+    QVERIFY(question >= arr::LeastWidth(sides.question));
+    QVERIFY(answer >= arr::LeastWidth(sides.answer));
+    QVERIFY(answer <= arr::ContentWidth());
+    QVERIFY(2 * sides.padding + question + sides.columnGap + answer <= width + 1e-9);
+    const double key = (answer - 2 * 4) / 3;
+    QVERIFY2(key >= (finger ? arr::kTouchTarget : arr::kLeastTarget),
+             qPrintable(QStringLiteral("keys %1 wide").arg(key)));
+    const double questionFoot = SideBottom(sides.question, question, finger);
+    const double answerFoot = SideBottom(sides.answer, answer, finger);
+    QVERIFY2(questionFoot + sides.padding <= height + 1e-9,
+             qPrintable(QStringLiteral("the figure ends at %1").arg(questionFoot)));
+    QVERIFY2(answerFoot + sides.padding <= height,
+             qPrintable(QStringLiteral("the message ends at %1").arg(answerFoot)));
+}
+
+// The question's width for a height lies on a straight line that is nowhere
+// lower than the question side needs, and meets it at both of its ends.
+void TestArrangements::questionFitNeverUndercutsThePiece() {
+    const arr::Sides& sides = arr::TheSides();
+    const arr::HeightFit fit = arr::QuestionHeightFit();
+    const double least = arr::LeastWidth(sides.question);
+    const double widest = arr::QuestionWidest();
+    QCOMPARE(fit.width, least);
+    QCOMPARE(widest, 506.0);
+    const auto needs = [&sides](double width) {
+        return SideBottom(sides.question, width, true) + sides.padding;
+    };
+    QVERIFY(qAbs(needs(least) - fit.height) < 1e-9);
+    QVERIFY(qAbs(needs(widest) - (fit.height + (widest - least) / fit.slope)) < 1e-9);
+    for (double width = least; width <= widest; width += 0.25) {
+        const double line = fit.height + (width - least) / fit.slope;
+        QVERIFY2(needs(width) <= line + 1e-9,
+                 qPrintable(QStringLiteral("at %1 wide the side needs %2, the line gives %3")
+                                .arg(width)
+                                .arg(needs(width))
+                                .arg(line)));
     }
 }
 

@@ -1,13 +1,15 @@
 // The page's arrangements (drill/arrangements.h) in each engine: on a phone,
-// a phone held sideways, a portrait tablet, the narrowest screen and a
-// 1366 x 768 screen zoomed to 200 % the controls stand in a column, every one
-// inside the viewport's width, none over another, no text smaller than the
-// window's own, keys large enough for the pointer, and a whole run played
-// there; on wide screens the window as laid out, scaled to fit but never
-// beyond its size on 1366 x 768, so that zoom enlarges it; the same
-// controls, names, Tab order and announcements in both; axe-core finds no
-// violation in either; and under forced colours the figure keeps its
-// contrast against the theme's ground.
+// a portrait tablet and the narrowest screen the controls stand in a column;
+// on phones held sideways and a 1366 x 768 screen zoomed to 200 % in the
+// sides, the question beside the answer, both on the first screen; in both
+// every control inside the viewport's width, none over another, no text
+// smaller than the window's own, keys large enough for the pointer, and a
+// whole run played there; on wide screens the window as laid out, scaled to
+// fit but never beyond its size on 1366 x 768, so that zoom enlarges it; each
+// arrangement where the drill's thresholds put it; the same controls, names,
+// Tab order and announcements in all three; axe-core finds no violation in
+// any; and under forced colours the figure keeps its contrast against the
+// theme's ground.
 //
 // OHM_DRILL_SCREENSHOTS=DIR keeps a screenshot of each arrangement, mid-
 // question and after a wrong answer, there, for a person to see.
@@ -39,13 +41,30 @@ const TOUCH_TARGET = 44;
 // WebKit's window here is never narrower than this (see engines.mjs).
 const NARROWEST = { webkit: 447 };
 
-// The screens where the controls stand in a column.
-const columnScreens = [
-  { name: "a phone", width: 390, height: 844, finger: true },
-  { name: "a phone held sideways", width: 844, height: 390, finger: true },
-  { name: "a portrait tablet", width: 768, height: 1024, finger: true },
-  { name: "1366 x 768 zoomed to 200 %", width: 683, height: 384, ratio: 2 },
-  { name: "the narrowest screen (reflow at 320 CSS px)", width: 320, height: 640 },
+// The screens where the controls stand in a grid: in a column, or in the
+// sides, where the question (the title, the figure and its values) and the
+// answer (the entry, the keys, enter and next, the message) both end on the
+// first screen, so that a question is read and answered without scrolling.
+const gridScreens = [
+  { name: "a phone", width: 390, height: 844, finger: true, arrangement: "column" },
+  { name: "a phone held sideways", width: 844, height: 390, finger: true, arrangement: "sides" },
+  { name: "a portrait tablet", width: 768, height: 1024, finger: true, arrangement: "column" },
+  { name: "1366 x 768 zoomed to 200 %", width: 683, height: 384, ratio: 2, arrangement: "sides" },
+  { name: "the narrowest screen (reflow at 320 CSS px)", width: 320, height: 640, arrangement: "column" },
+  { name: "a small phone held sideways", width: 740, height: 360, finger: true, arrangement: "sides" },
+  { name: "a large phone held sideways", width: 915, height: 412, finger: true, arrangement: "sides" },
+  { name: "a 4.7-inch phone held sideways", width: 667, height: 375, finger: true, arrangement: "sides" },
+];
+// Viewports on either side of the drill's thresholds: the window's least
+// viewport (792 x 429.75), the sides' least width (538) and the column's
+// height down to the message under a finger (720).
+const edges = [
+  { width: 792, height: 430, arrangement: "window" },
+  { width: 792, height: 429, arrangement: "sides" },
+  { width: 538, height: 390, arrangement: "sides" },
+  { width: 537, height: 390, arrangement: "column" },
+  { width: 700, height: 719, arrangement: "sides" },
+  { width: 700, height: 720, arrangement: "column" },
 ];
 // The screens where the window is laid out as it is, scaled to fit.
 const windowScreens = [
@@ -73,7 +92,13 @@ const pairs = [
   ["Label3", "Text6"],
   ["Label8", "Text12"],
 ];
-const tabOrder = ["Command1", ...Array.from({ length: 12 }, (_, i) => `Command2(${i})`), "Command3", "Text7", "Command5", "Text12"];
+const keys = Array.from({ length: 12 }, (_, i) => `Command2(${i})`);
+const tabOrder = ["Command1", ...keys, "Command3", "Text7", "Command5", "Text12"];
+// What a pupil reads a question by in the sides (the figure besides): the
+// title and the quantities' pairs; and answers it with: the entry, the keys,
+// enter and next, and the message.
+const questionSide = ["Label10", ...pairs.slice(0, 6).flat()];
+const answerSide = ["Text7", ...keys, "Command3", "Command5", "Label9"];
 const walk = { forward: tabOrder.slice(tabOrder.indexOf("Text7") + 1), back: tabOrder.slice(0, -1).reverse() };
 
 let served;
@@ -112,13 +137,16 @@ async function withDrill(engine, options, play, questions = [question]) {
 }
 
 // What the page shows in its arrangement, in CSS pixels of the page (the
-// page scrolled to its top): the arrangement, the window's scale, every
-// shown control's rectangle, its text's size on the screen and the size
-// its row gives it, and how far the page scrolls.
+// page scrolled to its top): the arrangement (the window, or a grid of one
+// column or of the two sides), the window's scale, every shown control's
+// rectangle, its text's size on the screen and the size its row gives it,
+// the figure's rectangle, and how far the page scrolls.
 function measure(page) {
   return page.evaluate(() => {
     scrollTo(0, 0);
     const form = document.getElementById("Form1");
+    const style = getComputedStyle(form);
+    const tracks = style.gridTemplateColumns.split(" ").length;
     const scale = form.getBoundingClientRect().width / form.offsetWidth;
     const controls = {};
     for (const control of form.querySelectorAll(".control")) {
@@ -134,9 +162,11 @@ function measure(page) {
       };
     }
     const root = document.documentElement;
+    const figure = document.getElementById("Figure").getBoundingClientRect();
     return {
-      arrangement: getComputedStyle(form).display === "grid" ? "column" : "window",
+      arrangement: style.display !== "grid" ? "window" : tracks === 2 ? "sides" : "column",
       scale,
+      figure: [figure.left, figure.top, figure.width, figure.height],
       form: [form.getBoundingClientRect().left, form.getBoundingClientRect().top],
       controls,
       viewport: [root.clientWidth, root.clientHeight],
@@ -274,18 +304,32 @@ for (const name of selectedEngines()) {
     });
     after(() => engine?.close());
 
-    for (const screen of columnScreens) {
-      test(`${screen.name}: a column inside the width, nothing overlapping, text and keys large enough`, (t) => {
+    for (const screen of gridScreens) {
+      const arranged = { column: "a column", sides: "the question beside the answer, both on the first screen," }[screen.arrangement];
+      test(`${screen.name}: ${arranged} inside the width, nothing overlapping, text and keys large enough`, (t) => {
         const at = screenFor(engine, screen, t);
         return withDrill(engine, at.options, async (page) => {
           for (const moment of ["mid-question", "after a wrong answer"]) {
             if (moment !== "mid-question") {
-              await press(page, at.finger ? drivers.touch : drivers.mouse, wrongAnswer);
+              // From the top, as a pupil starts a question: the checks
+              // below scrolled each control into view, and firefox scrolls
+              // to the last of them again at its next layout until another
+              // element is scrolled into view, whatever scrollTo did since.
+              await page.evaluate(() => document.getElementById("Form1").scrollIntoView({ block: "start" }));
+              if (screen.arrangement === "sides" && !engine.can.clickInPlace) {
+                t.diagnostic(`${engine.name}'s driver scrolls whatever it clicks to the middle: the answer clicked in the page instead`);
+                await page.evaluate((names) => names.forEach((name) => document.getElementById(name).click()), wrongAnswer);
+              } else {
+                await press(page, at.finger ? drivers.touch : drivers.mouse, wrongAnswer);
+              }
               assert.equal((await readPage(page)).controls.Label9.text, wrongMessage);
+              if (screen.arrangement === "sides") {
+                assert.equal(await page.evaluate(() => scrollY), 0, "answering scrolled the page");
+              }
             }
             await keepScreenshot(engine, page, `${screen.name} ${moment}`, at.finger);
             const seen = await measure(page);
-            assert.equal(seen.arrangement, "column");
+            assert.equal(seen.arrangement, screen.arrangement);
             assert.ok(Math.abs(seen.scale - 1) < 1e-6, `scaled by ${seen.scale}`);
             assert.ok(seen.scroll[0] <= seen.viewport[0], `the page scrolls sideways: ${seen.scroll[0]} > ${seen.viewport[0]}`);
             const names = Object.keys(seen.controls);
@@ -304,6 +348,18 @@ for (const name of selectedEngines()) {
             const smallestKey = Math.min(...buttons.flatMap((c) => c.rect.slice(2)));
             const smallestText = Math.min(...Object.values(seen.controls).map((c) => c.text));
             assert.ok(smallestKey >= (at.finger ? TOUCH_TARGET : LEAST_TARGET), `smallest key ${smallestKey} px`);
+            if (screen.arrangement === "sides") {
+              const shown = [["Figure", seen.figure], ...[...questionSide, ...answerSide].filter((name) => name in seen.controls).map((name) => [name, seen.controls[name].rect])];
+              const below = shown.filter(([, [, y, , height]]) => y < -0.5 || y + height > seen.viewport[1] + 0.5).map(([name]) => name);
+              assert.deepEqual(below, [], `not on the first screen, ${seen.viewport[1]} px high`);
+              const [figureLeft, , figureWidth] = seen.figure;
+              assert.ok(figureLeft + figureWidth <= seen.controls["Command2(7)"].rect[0], "the figure stands left of the keys");
+              const foot = (names) => Math.max(...shown.filter(([name]) => names.includes(name)).map(([, [, y, , height]]) => y + height));
+              t.diagnostic(
+                `${at.width} x ${at.height} ${moment}: the question ends ${foot(["Figure", ...questionSide]).toFixed(1)} px down, ` +
+                  `the answer ${foot(answerSide).toFixed(1)} px`,
+              );
+            }
             assert.deepEqual(await unreachable(page), []);
             assert.deepEqual(await captionsApart(page), []);
             const smallestTextOf = names.filter((name) => seen.controls[name].text === smallestText);
@@ -343,6 +399,17 @@ for (const name of selectedEngines()) {
         }));
     }
 
+    test("each arrangement on its side of the drill's thresholds", async (t) => {
+      for (const edge of edges) {
+        await withDrill(engine, { viewport: { width: edge.width, height: edge.height } }, async (page) => {
+          const seen = await measure(page);
+          t.diagnostic(`${edge.width} x ${edge.height}: ${seen.arrangement}`);
+          assert.equal(seen.arrangement, edge.arrangement, `${edge.width} x ${edge.height}`);
+          assert.ok(seen.scroll[0] <= seen.viewport[0], `${edge.width} x ${edge.height} scrolls sideways`);
+        });
+      }
+    });
+
     for (const zoom of zooms) {
       test(`${zoom.width} x ${zoom.height} zoomed to 200 %: the text larger on the screen, everything reachable`, async (t) => {
         const sizes = [];
@@ -362,10 +429,14 @@ for (const name of selectedEngines()) {
       });
     }
 
-    test("the same controls, names, Tab order and announcements in the window and in the column", async (t) => {
+    test("the same controls, names, Tab order and announcements in the window, in the column and in the sides", async (t) => {
       const seen = [];
-      for (const width of [1024, Math.max(390, NARROWEST[name] ?? 0)]) {
-        await withDrill(engine, { viewport: { width, height: 768 } }, async (page) => {
+      for (const [width, height] of [
+        [1024, 768],
+        [Math.max(390, NARROWEST[name] ?? 0), 768],
+        [844, 390],
+      ]) {
+        await withDrill(engine, { viewport: { width, height } }, async (page) => {
           const controls = await page.evaluate(() =>
             [...document.querySelectorAll("#Form1 > *")].map((e) => [e.id, e.getAttribute("aria-label"), e.tagName]),
           );
@@ -383,18 +454,22 @@ for (const name of selectedEngines()) {
         });
       }
       t.diagnostic(`compared ${seen.map((s) => s.arrangement).join(" and ")}`);
-      assert.deepEqual(seen.map((s) => s.arrangement), ["window", "column"]);
+      assert.deepEqual(seen.map((s) => s.arrangement), ["window", "column", "sides"]);
       assert.deepEqual(seen[1].controls, seen[0].controls);
       assert.deepEqual(seen[1].visited, seen[0].visited);
       assert.deepEqual(seen[0].visited, [...walk.forward, ...walk.back]);
       assert.equal(seen[0].controls.length, 55, "the figure and the 54 controls");
       assert.equal(seen[1].announcement, seen[0].announcement);
       assert.match(seen[0].announcement, /15/);
+      assert.deepEqual(seen[2].controls, seen[0].controls);
+      assert.deepEqual(seen[2].visited, seen[0].visited);
+      assert.equal(seen[2].announcement, seen[0].announcement);
     });
 
     for (const [arrangement, screen] of [
       ["the window", { name: "1366 x 768", width: 1366, height: 768 }],
-      ["the column", columnScreens[0]],
+      ["the column", gridScreens[0]],
+      ["the sides", gridScreens[1]],
     ]) {
       test(`axe-core finds no violation in ${arrangement}, mid-question and after a wrong answer`, (t) => {
         const at = screenFor(engine, screen, t);
@@ -410,7 +485,7 @@ for (const name of selectedEngines()) {
       });
     }
 
-    for (const screen of [windowScreens[1], columnScreens[0]]) {
+    for (const screen of [windowScreens[1], gridScreens[0]]) {
       test(`${screen.name} in forced colours: the figure and the borders in the system's colours, the circuit at least 3 : 1`, async (t) => {
         const at = screenFor(engine, screen, t);
         const context = await engine.browser.newContext({ ...at.options, forcedColors: "active", colorScheme: "light" }).catch(() => null);

@@ -2,9 +2,9 @@
 // page's own files with the drill's title filled in, its modules, the
 // drill's tables (tables.js) and the drill's module joined into page.js, the
 // style sheet with the arrangements' rules after it and their media queries
-// in place of its (--window) and (--column), the drill's WebAssembly, the
-// icons, the manifest, and the service worker with the list of every file
-// and a version made from their contents.
+// in place of its (--window), (--sides) and (--column), the drill's
+// WebAssembly, the icons, the manifest, and the service worker with the list
+// of every file and a version made from their contents.
 //
 // usage: node assemble.mjs PAGE_DIR WASM_DIR ICONS_DIR PAGE_TEXTS_JSON PAGE_TABLES_JSON ARRANGEMENTS_CSS OUT_DIR [OVERLAY_DIR]
 //
@@ -28,7 +28,7 @@ const tablesText = readFileSync(tablesJson, "utf8").trim();
 const tables = JSON.parse(tablesText);
 
 // The style sheet's @media rules name the arrangements' media queries as
-// (--window) and (--column); the drill's tables give them. A name the build
+// (--window), (--sides) and (--column); the drill's tables give them. A name the build
 // does not know fails it.
 function styleSheet(source) {
   const { queries } = tables.arrangements;

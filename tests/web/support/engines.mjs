@@ -28,6 +28,10 @@ import { launchWebKit, webKitViewports } from "./webkit/browser.mjs";
 //   bypassCSP  addScriptTag's scripts run past the page's content security
 //            policy (in a bypassCSP context); without it, page.evaluate of
 //            the script's text is the nearest
+//   clickInPlace  a click or tap leaves the page where it is when the
+//            element is in view already (firefox's BiDi driver scrolls every
+//            element it clicks to the middle); without it, clicks in the
+//            page (element.click()) are the nearest
 // Refused rather than ignored where an engine lacks them: hasTouch,
 // isMobile, bypassCSP, tap, setOffline and newCDPSession throw.
 // `viewports`, where an engine has limits: the least width and the largest
@@ -45,6 +49,7 @@ export const ENGINES = {
       cookies: true,
       cdp: true,
       bypassCSP: true,
+      clickInPlace: true,
     },
   },
   firefox: {
@@ -58,6 +63,7 @@ export const ENGINES = {
       cookies: true,
       cdp: false,
       bypassCSP: false,
+      clickInPlace: false,
     },
   },
   webkit: {
@@ -71,6 +77,7 @@ export const ENGINES = {
       cookies: false,
       cdp: false,
       bypassCSP: true,
+      clickInPlace: true,
     },
     viewports: webKitViewports,
   },

@@ -83,8 +83,9 @@ function snapshot(page) {
       };
     }
     return {
-      // The window scaled as one, or the controls in a column.
-      arrangement: getComputedStyle(form).display === "grid" ? "column" : "window",
+      // The window scaled as one, or the controls in a grid (the column or
+      // the sides).
+      arrangement: getComputedStyle(form).display === "grid" ? "grid" : "window",
       run: form.dataset.run ?? null,
       failed: document.documentElement.dataset.failed ?? null,
       formRect: [box.left, box.top, box.width, box.height],
@@ -130,11 +131,12 @@ function broken(shown, question) {
         return `${name} stands at ${control.rect.map(Math.round)}, not at ${want.map(Math.round)}`;
       }
     } else {
-      // The column: each control seen, inside the viewport's width.
+      // The column or the sides: each control seen, inside the viewport's
+      // width.
       const [left, , width, height] = control.rect;
       const pageLeft = formLeft + left;
       if (width < 1 || height < 1 || pageLeft < -0.5 || pageLeft + width > shown.viewportWidth + 0.5) {
-        return `${name} in the column stands at ${control.rect.map(Math.round)}, outside a viewport ${shown.viewportWidth} wide`;
+        return `${name} in the grid stands at ${control.rect.map(Math.round)}, outside a viewport ${shown.viewportWidth} wide`;
       }
     }
   }
