@@ -99,7 +99,7 @@ SANITIZE_ENV = \
 	MONKEY_DRILLS=$(SANITIZE_MONKEY_DRILLS)
 SANITIZE_MONKEY_DRILLS ?= 50
 
-.PHONY: sanitize fuzz
+.PHONY: sanitize fuzz fuzz-keep
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -108,10 +108,15 @@ sanitize: deps
 	cmake --build $(SANITIZE_BUILD_DIR)
 	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_BUILD_DIR) --output-on-failure --exclude-regex '^web_'
 
-# The entry fuzzer (libFuzzer, clang) over the seed corpus, then for
-# FUZZ_SECONDS; any finding fails and is kept in $(FUZZ_BUILD_DIR)/findings/.
+# The entry fuzzer (libFuzzer, clang) over the named seeds (fuzz/corpus/) and
+# the corpus kept from earlier campaigns (fuzz/learned/), then for
+# FUZZ_SECONDS (or FUZZ_RUNS executions, whichever comes first); any finding
+# fails and is kept in $(FUZZ_BUILD_DIR)/findings/. New inputs go to
+# $(FUZZ_BUILD_DIR)/corpus/; make fuzz-keep folds them, minimised, into
+# fuzz/learned/.
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_RUNS ?= -1
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz
@@ -119,7 +124,10 @@ fuzz:
 		-DCMAKE_CXX_COMPILER=clang++ -DOHM_DRILL_CORE_ONLY=ON -DOHM_DRILL_FUZZ=ON
 	cmake --build $(FUZZ_BUILD_DIR)
 	ctest --test-dir $(FUZZ_BUILD_DIR) --output-on-failure
-	@bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS)
+	@bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_RUNS)
+
+fuzz-keep:
+	@bash fuzz/keep.sh $(FUZZ_BUILD_DIR)
 
 format:
 	@bash scripts/install-deps.sh format
