@@ -26,8 +26,12 @@ run:
 	cmake --build $(BUILD_DIR) --target ohm-drill
 	@bash scripts/run.sh $(BUILD_DIR)/app/ohm-drill
 
+# The tests run side by side, as many at once as the machine has cores: each
+# browser test has a server, a port and (WebKit's) a display of its own, and
+# the screen-reader tests take turns with one another.
+TEST_JOBS ?= $(shell nproc)
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # The benchmark table (start-up, memory, handlers, entries, endurance, the
 # web page, and where start-up goes in instructions), built in a directory of
