@@ -72,7 +72,7 @@ PAGE_MONKEY_ENGINES ?= chromium
 web-monkey: build
 	ctest --test-dir $(BUILD_DIR) -R web_page_build --output-on-failure
 	OHM_DRILL_WEB_DIR=$(BUILD_DIR)/tests/web/page PAGE_MONKEY_DRILLS=$(PAGE_MONKEY_DRILLS) \
-		OHM_DRILL_ENGINES=$(PAGE_MONKEY_ENGINES) node --test-reporter=spec tests/web/test_monkey.mjs
+		OHM_DRILL_ENGINES=$(PAGE_MONKEY_ENGINES) node tests/web/test_monkey.mjs
 
 web-serve: web
 	@node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)

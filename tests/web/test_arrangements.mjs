@@ -81,17 +81,9 @@ const zooms = [
   { width: 1024, height: 768, growth: 1 },
 ];
 
-// The value boxes lie over their labels' blank runs, and the score box over
-// the score label's: the only controls that stand on one another.
-const pairs = [
-  ["Label2", "Text5"],
-  ["Label5", "Text8"],
-  ["Label4", "Text4"],
-  ["Label6", "Text9"],
-  ["Label7", "Text10"],
-  ["Label3", "Text6"],
-  ["Label8", "Text12"],
-];
+// Each quantity label with the value box over its blank run, and the score
+// label with the score box: the only controls that stand on one another.
+const pairs = layout.boxesOverLabels;
 const keys = Array.from({ length: 12 }, (_, i) => `Command2(${i})`);
 const tabOrder = ["Command1", ...keys, "Command3", "Text7", "Command5", "Text12"];
 // What a pupil reads a question by in the sides (the figure besides): the

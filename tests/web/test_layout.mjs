@@ -22,16 +22,8 @@ const viewports = [
   [1024, 768],
 ];
 // Each quantity label with the value box over its blank run, and the score
-// label with the score box.
-const pairs = [
-  ["Label2", "Text5"],
-  ["Label5", "Text8"],
-  ["Label4", "Text4"],
-  ["Label6", "Text9"],
-  ["Label7", "Text10"],
-  ["Label3", "Text6"],
-  ["Label8", "Text12"],
-];
+// label with the score box: the only controls that stand on one another.
+const pairs = layout.boxesOverLabels;
 const tolerance = 0.05;
 // The captions' bold as the engine makes it up (the page's faces have no
 // bold), and made up as the widest engine does: WebKit on Apple's systems

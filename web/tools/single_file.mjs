@@ -74,4 +74,4 @@ page = replaceOnce(
   "main element",
 );
 writeFileSync(join(outDir, "ohm-drill.html"), page);
-console.log(`${outDir}/ohm-drill.html: ${(page.length / 1024).toFixed(0)} KiB`);
+console.log(`${outDir}/ohm-drill.html: ${Math.round(page.length / 1024)} KiB`);
