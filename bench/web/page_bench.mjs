@@ -2,7 +2,7 @@
 // figure, what it is compared against, how the two relate, the target, met):
 // navigation to the first question painted with a cold and a warm cache, on
 // this machine and on a slow device (the CPU slowed 4x, a Slow 4G network),
-// every click of whole runs to its paint, and the bytes the page costs.
+// there beside a page of one line of text (floor/), every click of whole runs to its paint, and the bytes the page costs.
 //
 // usage: node bench/web/page_bench.mjs BUILD_WEB_DIR TEST_WEB_DIR [LOADS]
 // BUILD_WEB_DIR is the pupils' page (make web); TEST_WEB_DIR the page built
@@ -117,23 +117,34 @@ async function slowDevice(page) {
     uploadThroughput: 750e3 / 8,
   });
 }
-progress(`web page: ${loads} first and later visits of a slow device ...`);
-const slowFirst = [];
-const slowLater = [];
-for (let load = 0; load < loads; ++load) {
+// The floor beside it: a page of one Japanese line whose service worker
+// keeps its files, visited the same way, in turn with the drill.
+const floorServer = await serve(new URL("floor/", import.meta.url).pathname, 0);
+const floorUrl = `http://127.0.0.1:${floorServer.address().port}/`;
+async function slowVisits(pageUrl, first, later) {
   const context = await browser.newContext({ viewport });
-  const first = await context.newPage();
-  await slowDevice(first);
-  await first.goto(url);
-  slowFirst.push(await firstQuestionPainted(first));
-  await serviceWorkerActivated(first);
-  await first.close();
-  const later = await context.newPage();
-  await slowDevice(later);
-  await later.goto(url);
-  slowLater.push(await firstQuestionPainted(later));
+  const firstPage = await context.newPage();
+  await slowDevice(firstPage);
+  await firstPage.goto(pageUrl);
+  first.push(await firstQuestionPainted(firstPage));
+  await serviceWorkerActivated(firstPage);
+  await firstPage.close();
+  const laterPage = await context.newPage();
+  await slowDevice(laterPage);
+  await laterPage.goto(pageUrl);
+  later.push(await firstQuestionPainted(laterPage));
   await context.close();
 }
+progress(`web page: ${loads} first and later visits of a slow device, and of the floor ...`);
+const slowFirst = [];
+const slowLater = [];
+const floorFirst = [];
+const floorLater = [];
+for (let load = 0; load < loads; ++load) {
+  await slowVisits(url, slowFirst, slowLater);
+  await slowVisits(floorUrl, floorFirst, floorLater);
+}
+floorServer.close();
 
 // Every click of three whole scripted runs by mouse: from the click event
 // (its time stamp is when the input arrived) to the end of its handlers, and
@@ -227,16 +238,16 @@ row(
 row(
   `Web, slow device (CPU 4x slower, Slow 4G): navigation to first question painted, first visit, median of ${loads}`,
   ms(median(slowFirst)),
-  "-",
-  p(slowFirst),
+  `one-line page ${ms(median(floorFirst))}`,
+  `${(median(slowFirst) / median(floorFirst)).toFixed(2)}x; ${p(slowFirst)}`,
   "<= 1000 ms",
   met(median(slowFirst), 1000),
 );
 row(
   `Web, slow device (CPU 4x slower, Slow 4G): navigation to first question painted, later visit, median of ${loads}`,
   ms(median(slowLater)),
-  `first visit ${ms(median(slowFirst))}`,
-  `${(median(slowLater) / median(slowFirst)).toFixed(2)}x; ${p(slowLater)}`,
+  `one-line page ${ms(median(floorLater))}; first visit ${ms(median(slowFirst))}`,
+  `${(median(slowLater) / median(floorLater)).toFixed(2)}x the one-line page; ${p(slowLater)}`,
   "<= 400 ms",
   met(median(slowLater), 400),
 );
