@@ -114,13 +114,15 @@ sanitize: deps
 
 # The entry fuzzer (libFuzzer, clang) over the named seeds (fuzz/corpus/) and
 # the corpus kept from earlier campaigns (fuzz/learned/), then for
-# FUZZ_SECONDS (or FUZZ_RUNS executions, whichever comes first); any finding
+# FUZZ_SECONDS (or FUZZ_RUNS executions, whichever comes first), in FUZZ_JOBS
+# fuzzers side by side sharing what they find; any finding
 # fails and is kept in $(FUZZ_BUILD_DIR)/findings/. New inputs go to
 # $(FUZZ_BUILD_DIR)/corpus/; make fuzz-keep folds them, minimised, into
 # fuzz/learned/.
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?= -1
+FUZZ_JOBS ?= 1
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz
@@ -128,7 +130,7 @@ fuzz:
 		-DCMAKE_CXX_COMPILER=clang++ -DOHM_DRILL_CORE_ONLY=ON -DOHM_DRILL_FUZZ=ON
 	cmake --build $(FUZZ_BUILD_DIR)
 	ctest --test-dir $(FUZZ_BUILD_DIR) --output-on-failure
-	@bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_RUNS)
+	@bash fuzz/run.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(FUZZ_RUNS) $(FUZZ_JOBS)
 
 fuzz-keep:
 	@bash fuzz/keep.sh $(FUZZ_BUILD_DIR)
