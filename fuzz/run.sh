@@ -63,4 +63,4 @@ if [ "$status" -ne 0 ] || [ -n "$(find "$build/findings" -type f -newer "$starte
   done
   exit 1
 fi
-echo "no finding in ${seconds} s; working corpus: $(ls "$build/corpus" | wc -l) inputs"
+echo "no finding; working corpus: $(ls "$build/corpus" | wc -l) inputs"
